@@ -19,25 +19,74 @@ const std::unordered_map<int, int>& NamedKeys() {
   return *keys;
 }
 
+// The keys of a US keyboard that type a digit or punctuation: Qt names a key by the character
+// it types, with Shift or without, where Windows names the key itself.
+struct CharacterKey {
+  int plain;
+  int shifted;
+  int virtualKey;
+};
+
+constexpr CharacterKey kCharacterKeys[] = {
+    {Qt::Key_1, Qt::Key_Exclam, '1'},
+    {Qt::Key_2, Qt::Key_At, '2'},
+    {Qt::Key_3, Qt::Key_NumberSign, '3'},
+    {Qt::Key_4, Qt::Key_Dollar, '4'},
+    {Qt::Key_5, Qt::Key_Percent, '5'},
+    {Qt::Key_6, Qt::Key_AsciiCircum, '6'},
+    {Qt::Key_7, Qt::Key_Ampersand, '7'},
+    {Qt::Key_8, Qt::Key_Asterisk, '8'},
+    {Qt::Key_9, Qt::Key_ParenLeft, '9'},
+    {Qt::Key_0, Qt::Key_ParenRight, '0'},
+    {Qt::Key_Semicolon, Qt::Key_Colon, VK_OEM_1},
+    {Qt::Key_Equal, Qt::Key_Plus, VK_OEM_PLUS},
+    {Qt::Key_Comma, Qt::Key_Less, VK_OEM_COMMA},
+    {Qt::Key_Minus, Qt::Key_Underscore, VK_OEM_MINUS},
+    {Qt::Key_Period, Qt::Key_Greater, VK_OEM_PERIOD},
+    {Qt::Key_Slash, Qt::Key_Question, VK_OEM_2},
+    {Qt::Key_QuoteLeft, Qt::Key_AsciiTilde, VK_OEM_3},
+    {Qt::Key_BracketLeft, Qt::Key_BraceLeft, VK_OEM_4},
+    {Qt::Key_Backslash, Qt::Key_Bar, VK_OEM_5},
+    {Qt::Key_BracketRight, Qt::Key_BraceRight, VK_OEM_6},
+    {Qt::Key_Apostrophe, Qt::Key_QuoteDbl, VK_OEM_7},
+};
+
+const CharacterKey* FindCharacterKey(int qtKey) {
+  for (const CharacterKey& key : kCharacterKeys) {
+    if (key.plain == qtKey || key.shifted == qtKey) return &key;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int VirtualKeyFromQtKey(int qtKey) {
-  // Letters and digits: Qt's codes are their upper-case ASCII, as the virtual keys are.
-  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
+  // Letters: Qt's codes are their upper-case ASCII, as the virtual keys are.
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return VK_F1 + (qtKey - Qt::Key_F1);
+  if (const CharacterKey* key = FindCharacterKey(qtKey)) return key->virtualKey;
   const auto found = NamedKeys().find(qtKey);
   return found == NamedKeys().end() ? 0 : found->second;
 }
 
 int QtKeyFromVirtualKey(int virtualKey) {
   if (virtualKey <= 0) return 0;
-  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) return virtualKey;
+  if (virtualKey >= 'A' && virtualKey <= 'Z') return virtualKey;
   if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 12) return Qt::Key_F1 + (virtualKey - VK_F1);
+  for (const CharacterKey& key : kCharacterKeys) {
+    if (key.virtualKey == virtualKey) return key.plain;
+  }
   for (const auto& [qtKey, named] : NamedKeys()) {
     // Qt has two keys for Enter and for Tab; the main ones are those of the keyboard's centre.
     if (named == virtualKey && qtKey != Qt::Key_Enter && qtKey != Qt::Key_Backtab) return qtKey;
   }
   return 0;
+}
+
+int CharacterOfQtKey(int qtKey, bool shift) {
+  const CharacterKey* key = FindCharacterKey(qtKey);
+  if (key == nullptr) return 0;
+  return shift ? key->shifted : key->plain;
 }
 
 LPARAM KeyMessageLParam(bool release, bool autoRepeat) {
