@@ -43,7 +43,7 @@ bool Names(const Command& command, CommandSource source, int value) {
   switch (source) {
     case CommandSource::Menu: return command.menuId == value;
     case CommandSource::Toolbar: return command.toolbarButton == value;
-    case CommandSource::HotKey: return command.hotKey != kNoHotKey && command.hotKey == value;
+    case CommandSource::HotKey: return command.hotKey && command.hotKey->virtualKey == value;
   }
   return false;
 }
@@ -59,10 +59,10 @@ const Command* FindCommand(CommandSource source, int value) {
 
 const std::vector<Command>& CommandTable() {
   static const std::vector<Command> commands = {
-      // menu id, caption, hot key, toolbar button, action
+      // menu id, caption, hot key (key, registration order, id), toolbar button, action
       {MenuCommandNew, "新建(&N)", kNoHotKey, kNewButton, [] { NewDocument(); }},
       {MenuCommandOpen, "打开(&O)...\t", kNoHotKey, kNoToolbarButton, OpenAfterNewDocument},
-      {MenuCommandSave, "保存(&S)\tF3", VK_F3, kSaveButton, [] { SaveDocument(); }},
+      {MenuCommandSave, "保存(&S)\tF3", CommandHotKey{VK_F3, 2, &HotKeyIdSave}, kSaveButton, [] { SaveDocument(); }},
       {MenuCommandSaveAs, "另存为(&A)...", kNoHotKey, kNoToolbarButton, SaveDocumentAs},
       {MenuCommandExit, "退出(&X)\tAlt+F4", kNoHotKey, kNoToolbarButton, ExitProgram},
       {MenuCommandUndo, "撤销(&U)\tCtrl+Z", kNoHotKey, kNoToolbarButton, [] { Editor->Undo(); }},
@@ -71,17 +71,17 @@ const std::vector<Command>& CommandTable() {
       {MenuCommandCopy, "复制(&C)\tCtrl+C", kNoHotKey, kNoToolbarButton, [] { Editor->Copy(); }},
       {MenuCommandPaste, "粘贴(&P)\tCtrl+V", kNoHotKey, kNoToolbarButton, [] { Editor->Paste(); }},
       {MenuCommandDelete, "删除(&L)\tDel", kNoHotKey, kNoToolbarButton, [] { Editor->Clear(); }},
-      {MenuCommandComment, "注释\tF2", VK_F2, kNoToolbarButton, CommentCurrentLine},
+      {MenuCommandComment, "注释\tF2", CommandHotKey{VK_F2, 4, &HotKeyIdComment}, kNoToolbarButton, CommentCurrentLine},
       {MenuCommandAddBookmark, "添加书签\t", kNoHotKey, kNoToolbarButton, AddBookmark},
       {MenuCommandDeleteBookmark, "删除书签\t", kNoHotKey, kNoToolbarButton, DeleteBookmark},
-      {MenuCommandPrevBookmark, "上一个书签\tF6", VK_F6, kNoToolbarButton, GotoPreviousBookmark},
-      {MenuCommandNextBookmark, "下一个书签\tF7", VK_F7, kNoToolbarButton, GotoNextBookmark},
+      {MenuCommandPrevBookmark, "上一个书签\tF6", CommandHotKey{VK_F6, 5, &HotKeyIdPrevBookmark}, kNoToolbarButton, GotoPreviousBookmark},
+      {MenuCommandNextBookmark, "下一个书签\tF7", CommandHotKey{VK_F7, 6, &HotKeyIdNextBookmark}, kNoToolbarButton, GotoNextBookmark},
       // CompileAndRun disables the toolbar button while it runs.
-      {MenuCommandDebug, "调试(&F5)", VK_F5, kDebugButton, CompileAndRun},
+      {MenuCommandDebug, "调试(&F5)", CommandHotKey{VK_F5, 1, &HotKeyIdCompileRun}, kDebugButton, CompileAndRun},
       {MenuCommandCompile, "编译...", kNoHotKey, kNoToolbarButton, CompileOnly},
       {MenuCommandLink, "连接", kNoHotKey, kNoToolbarButton, LinkProgram},
       {MenuCommandRun, "执行", kNoHotKey, kNoToolbarButton, RunLinkedProgram},
-      {MenuCommandSearch, "搜索(&S)\tF4", VK_F4, kSearchButton, LoadSearchWindow},
+      {MenuCommandSearch, "搜索(&S)\tF4", CommandHotKey{VK_F4, 3, &HotKeyIdSearch}, kSearchButton, LoadSearchWindow},
       {MenuCommandPlugins, "插件(&S)", kNoHotKey, kPluginManagerButton, LoadPluginManagerWindow},
       // The menu's about window is a dialog, the toolbar's stands beside the main window.
       {MenuCommandAbout, "关于Tavo(&A)", kNoHotKey, kNoToolbarButton, ShowAboutWindowModal},

@@ -6,17 +6,25 @@
 #include <optional>
 #include <vector>
 
+// A command's hot key: the registrations run in registrationOrder, each taking the next id, and
+// the id each got is kept in its global (0 when another window holds the key).
+struct CommandHotKey {
+  int virtualKey;  // pressed without modifiers
+  int registrationOrder;
+  int* id;
+};
+
 struct Command {
   std::optional<int> menuId;  // its item of the menu bar (a MenuCommand id)
   const char* caption;        // that item's caption; the text after a TAB is only shown
-  int hotKey;                 // the virtual key pressed without modifiers; 0 for none
+  std::optional<CommandHotKey> hotKey;
   std::optional<int> toolbarButton;  // the index of its button of 工具条1
   void (*run)();
 };
 
 inline constexpr std::nullopt_t kNoMenuItem = std::nullopt;
 inline constexpr std::nullopt_t kNoToolbarButton = std::nullopt;
-inline constexpr int kNoHotKey = 0;
+inline constexpr std::nullopt_t kNoHotKey = std::nullopt;
 
 // Every command, the menu bar's first, in the menu bar's order.
 const std::vector<Command>& CommandTable();

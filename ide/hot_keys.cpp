@@ -1,7 +1,6 @@
 #include "ide/hot_keys.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "framework/label.h"
@@ -30,16 +29,16 @@ struct HotKeyWindowState {
 
 HotKeyWindowState HotKeyWindow;
 
-// The keys in the order of their registration, which hands out the ids from 33001, and the
-// global that keeps each key's id. What a key does is the command table's.
-struct HotKeyRegistration {
-  int virtualKey;
-  int* id;
-};
-const HotKeyRegistration kRegistrations[] = {
-    {VK_F5, &HotKeyIdCompileRun}, {VK_F3, &HotKeyIdSave},         {VK_F4, &HotKeyIdSearch},
-    {VK_F2, &HotKeyIdComment},    {VK_F6, &HotKeyIdPrevBookmark}, {VK_F7, &HotKeyIdNextBookmark},
-};
+// The command table's hot keys in the order of their registration, which hands out the ids from
+// 33001.
+std::vector<CommandHotKey> HotKeysInRegistrationOrder() {
+  std::vector<CommandHotKey> keys;
+  for (const Command& command : CommandTable()) {
+    if (command.hotKey) keys.push_back(*command.hotKey);
+  }
+  std::ranges::sort(keys, {}, &CommandHotKey::registrationOrder);
+  return keys;
+}
 
 // Compared whole: cut to an int, a wider wParam could pass for a handed-out id.
 bool IsHandedOut(WPARAM id) {
@@ -83,13 +82,14 @@ int RegisterWindowHotKey(HWND window, UINT virtualKey) {
 
 void RegisterHotKeys() {
   const HWND window = MainWindow->Handle();
-  for (const HotKeyRegistration& key : kRegistrations) *key.id = RegisterWindowHotKey(window, key.virtualKey);
+  for (const CommandHotKey& key : HotKeysInRegistrationOrder()) *key.id = RegisterWindowHotKey(window, key.virtualKey);
 }
 
 int OnMainWindowHotKeyLabelFeedback(int id) {
   // A key whose registration failed keeps the id 0 and never fires.
-  const auto key =
-      std::ranges::find_if(kRegistrations, [id](const HotKeyRegistration& key) { return id != 0 && *key.id == id; });
-  if (key != std::end(kRegistrations)) DispatchCommand(CommandSource::HotKey, key->virtualKey);
+  if (id == 0) return 0;
+  for (const Command& command : CommandTable()) {
+    if (command.hotKey && *command.hotKey->id == id) DispatchCommand(CommandSource::HotKey, command.hotKey->virtualKey);
+  }
   return 0;
 }

@@ -3,8 +3,8 @@
 
 #include "platform/win_types.h"
 
-// Registers F5, F3, F4, F2, F6 and F7, in this order and without modifiers, on MainWindow and
-// stores their ids in the HotKeyId globals.
+// Registers the command table's hot keys (F5, F3, F4, F2, F6 and F7), in their registration
+// order and without modifiers, on MainWindow and stores their ids in their HotKeyId globals.
 void RegisterHotKeys();
 // Registers the key without modifiers on the window and returns its id: the next of a counter
 // from 33001 that every registration advances, or 0 when the key is taken. The first

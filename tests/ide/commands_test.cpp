@@ -14,6 +14,7 @@ namespace {
 TEST(CommandTableTest, EachMenuItemKeyAndButtonNamesOneCommand) {
   std::set<int> menuIds;
   std::set<int> hotKeys;
+  std::set<int> registrationOrders;
   std::set<int> buttons;
   for (const Command& command : CommandTable()) {
     ASSERT_NE(command.run, nullptr);
@@ -22,8 +23,10 @@ TEST(CommandTableTest, EachMenuItemKeyAndButtonNamesOneCommand) {
       EXPECT_TRUE(menuIds.insert(*command.menuId).second) << *command.menuId;
       EXPECT_NE(command.caption, nullptr) << *command.menuId;
     }
-    if (command.hotKey != kNoHotKey) {
-      EXPECT_TRUE(hotKeys.insert(command.hotKey).second) << command.hotKey;
+    if (command.hotKey) {
+      EXPECT_TRUE(hotKeys.insert(command.hotKey->virtualKey).second) << command.hotKey->virtualKey;
+      EXPECT_TRUE(registrationOrders.insert(command.hotKey->registrationOrder).second)
+          << command.hotKey->registrationOrder;
     }
     if (command.toolbarButton) {
       EXPECT_TRUE(buttons.insert(*command.toolbarButton).second) << *command.toolbarButton;

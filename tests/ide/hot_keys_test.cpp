@@ -8,11 +8,14 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "commands_fixture.h"
 #include "framework/message_box.h"
 #include "ide/about_window.h"
+#include "ide/commands.h"
 #include "ide/documents.h"
 #include "ide/search_window.h"
 #include "platform/file_system.h"
@@ -32,6 +35,22 @@ std::vector<int> HotKeyIds() {
 
 TEST_F(HotKeysTest, SixKeysGetTheIdsFrom33001InTheirOrder) {
   RunProgram([] { EXPECT_EQ(HotKeyIds(), (std::vector<int>{33001, 33002, 33003, 33004, 33005, 33006})); });
+}
+
+// A key shown after a caption's TAB on its own ("保存(&S)\tF3") is one the started program
+// registered for that command: a key added to a caption or to the table alone would never fire.
+TEST_F(HotKeysTest, EveryCaptionedKeyIsARegisteredKeyOfItsCommand) {
+  RunProgram([] {
+    for (const Command& command : CommandTable()) {
+      const std::string caption = command.caption ? command.caption : "";
+      const std::string shown = caption.substr(std::min(caption.find('\t'), caption.size()));
+      SCOPED_TRACE(shown);
+      if (shown.size() < 3 || shown[1] != 'F') continue;
+      ASSERT_TRUE(command.hotKey);
+      EXPECT_EQ(command.hotKey->virtualKey, platform::VK_F1 - 1 + std::stoi(shown.substr(2)));
+      EXPECT_NE(*command.hotKey->id, 0);
+    }
+  });
 }
 
 // A key that another window holds keeps the id 0, and the counter still moves on.
