@@ -25,6 +25,16 @@ inline constexpr DataFile DebugProgram{Base, "Debug/temp.exe"};
 inline constexpr DataFile WordListsRead{Base, "Syntax"};
 inline constexpr DataFile WordListsEdited{Program, "Syntax"};
 inline constexpr DataFile TipsTxt{Program, "Syntax/Tips.txt"};
+// The word lists' names inside those folders, as the editor reads them and as the settings
+// window writes them: names match without regard to case, so each pair names one file.
+struct WordListName {
+  const char* read;
+  const char* written;
+};
+inline constexpr WordListName FunctionList{"Order.txt", "Order.txt"};
+inline constexpr WordListName KeywordList{"key.txt", "Key.txt"};
+inline constexpr WordListName ConstantList{"Conest.txt", "conest.txt"};
+inline constexpr WordListName HeaderList{"h.txt", "h.txt"};  // only the editor reads it
 // recent.txt: Open, Save As and the examples add to the base folder's; the start window lists
 // and clears the program folder's.
 inline constexpr DataFile RecentAdded{Base, "recent.txt"};

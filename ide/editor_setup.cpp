@@ -77,7 +77,9 @@ void SetForeFromSettings(int style) {
   for (const int each : setting.styles) Editor->StyleSetFore(each, colour);
 }
 
-std::string WordList(const char* name) { return ReadTextFile(DataPath(data_file::WordListsRead, name)); }
+std::string WordList(const data_file::WordListName& list) {
+  return ReadTextFile(DataPath(data_file::WordListsRead, list.read));
+}
 
 // SetKeyWords replaces the text it is given with its UTF-8 form, so it gets a copy.
 void SetKeyWordsFrom(int keywordSet, std::string words) { Editor->SetKeyWords(keywordSet, words); }
@@ -191,9 +193,9 @@ void BindEventHandlers() {
 }  // namespace
 
 void SetupEditor() {
-  const std::string constants = WordList("Conest.txt");
-  const std::string functions = WordList("Order.txt");
-  const std::string keywords = WordList("key.txt");
+  const std::string constants = WordList(data_file::ConstantList);
+  const std::string functions = WordList(data_file::FunctionList);
+  const std::string keywords = WordList(data_file::KeywordList);
 
   Editor->Create(MainWindow->Handle());
   Editor->Utf8Mode(true);
@@ -223,5 +225,5 @@ void SetupEditor() {
   SetMargins();
   BindEventHandlers();
 
-  SetCompletionIndex(BuildCompletionIndex({keywords, functions, constants, WordList("h.txt")}));
+  SetCompletionIndex(BuildCompletionIndex({keywords, functions, constants, WordList(data_file::HeaderList)}));
 }

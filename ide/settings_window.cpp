@@ -32,12 +32,10 @@ namespace {
 // row only to a type chosen for it.
 bool SettingsTypeChosen = false;
 
-// The three word lists by type text, as the list shows them, with the files they are read
-// from and written to (one file each: names match without regard to case).
+// The three word lists by type text, as the list shows them, with their file.
 struct WordListFile {
   const char* type;
-  const char* readName;
-  const char* writtenName;
+  data_file::WordListName name;
 };
 
 constexpr const char* kFunctionType = "函数";
@@ -46,9 +44,9 @@ constexpr const char* kConstantType = "常量";
 
 // In the order the list is filled.
 const WordListFile kWordListFiles[] = {
-    {kFunctionType, "Order.txt", "Order.txt"},
-    {kKeywordType, "key.txt", "Key.txt"},
-    {kConstantType, "Conest.txt", "conest.txt"},
+    {kFunctionType, data_file::FunctionList},
+    {kKeywordType, data_file::KeywordList},
+    {kConstantType, data_file::ConstantList},
 };
 
 // The list of a row's type: "函数", "关键字", or for any other type "常量" (the last).
@@ -162,7 +160,7 @@ void FillSyntaxWordList() {
   // Read whole, so that saving gives back every byte of a long tip.
   const platform::ProfileFile tips(TipsFile());
   for (const WordListFile& file : kWordListFiles) {
-    const std::string text = ReadTextFile(SyntaxFile(file.readName));
+    const std::string text = ReadTextFile(SyntaxFile(file.name.read));
     for (const std::string_view word : platform::AnsiSplit(text, ' ')) {
       const std::string name(word);
       list->AddRow({name, tips.Read(name, kTipKey, "", std::string::npos), file.type});
@@ -215,7 +213,7 @@ void OnSettingsWindowSaveButtonClick() {
   }
   platform::WritePrivateProfileStrings(tips, TipsFile());
   for (std::size_t i = 0; i < std::size(kWordListFiles); ++i) {
-    platform::ReplaceFileContents(SyntaxFile(kWordListFiles[i].writtenName), words[i]);
+    platform::ReplaceFileContents(SyntaxFile(kWordListFiles[i].name.written), words[i]);
   }
 }
 

@@ -12,7 +12,7 @@ extern framework::Form* SettingsWindow;
 // Loads it without an owner and not as a dialog, or brings the open one to the front.
 void LoadSettingsWindow();
 
-// Fills the word list from Order.txt, key.txt and Conest.txt with the tips of Tips.txt.
+// Fills the word list from the function, keyword and constant lists with the tips of Tips.txt.
 void FillSyntaxWordList();
 
 void OnSettingsWindowCreated();
