@@ -2,11 +2,12 @@
 
 #include "ide/ini_values.h"
 #include "platform/ansi_text.h"
+#include "plugins/contract/plugin_contract.h"
 
 namespace {
 
-constexpr std::string_view kAnswerLineSeparator = "\r\n";
-constexpr std::string_view kAnswerFieldSeparator = "^&/";
+using plugin_contract::kAnswerFieldSeparator;
+using plugin_contract::kAnswerRowEnd;
 constexpr std::string_view kMissingNewlineWarning = "no newline at end of file";
 constexpr std::string_view kFullWidthBlank = "\xA1\xA1";
 // Full-width digits are A3 B0 to A3 B9.
@@ -30,7 +31,7 @@ bool PrintedNothingThatForbidsRunning(const std::optional<std::string>& printed)
 
 std::vector<AnswerRow> AnswerRows(std::string_view answer) {
   std::vector<AnswerRow> rows;
-  for (const std::string_view line : platform::AnsiSplit(answer, kAnswerLineSeparator)) {
+  for (const std::string_view line : platform::AnsiSplit(answer, kAnswerRowEnd)) {
     const std::vector<std::string_view> fields = platform::AnsiSplit(line, kAnswerFieldSeparator);
     if (fields.size() < 2) continue;
     const std::string_view lineField = fields.back();

@@ -1,10 +1,11 @@
 #include "ide/plugin_info_text.h"
 
 #include "platform/ansi_text.h"
+#include "plugins/contract/plugin_contract.h"
 
 namespace {
 
-constexpr std::string_view kFieldSeparator = "/^\\";
+using plugin_contract::kInfoFieldSeparator;
 constexpr std::string_view kMenuEntrySeparator = "/*/";
 constexpr std::string_view kMenuKind = "menu";
 
@@ -16,9 +17,9 @@ std::string FunctionNameOf(std::string_view entry) {
 // The split leaves out an empty piece after the last separator; as a field it counts, so that
 // an info text ending in the separator has six fields, the last an empty menu list.
 std::vector<std::string_view> FieldsOf(std::string_view text) {
-  std::vector<std::string_view> fields = platform::AnsiSplit(text, kFieldSeparator);
-  const std::size_t last = platform::AnsiFindLast(text, kFieldSeparator);
-  if (last != std::string_view::npos && last + kFieldSeparator.size() == text.size()) fields.emplace_back();
+  std::vector<std::string_view> fields = platform::AnsiSplit(text, kInfoFieldSeparator);
+  const std::size_t last = platform::AnsiFindLast(text, kInfoFieldSeparator);
+  if (last != std::string_view::npos && last + kInfoFieldSeparator.size() == text.size()) fields.emplace_back();
   return fields;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "plugins/contract/plugin_contract.h"
 #include "plugins/gcc/universal_names.h"
 
 namespace {
@@ -13,8 +14,6 @@ struct Message {
   std::string_view Line = "0";
 };
 
-constexpr char kFieldSeparator[] = "^&/";
-constexpr char kRowEnd[] = "\r\n";
 constexpr std::string_view kBlanks = " \t\r";
 
 constexpr std::array<std::string_view, 3> kKinds = {"error", "fatal error", "warning"};
@@ -96,7 +95,9 @@ std::vector<std::string_view> LinesOf(std::string_view output) {
 bool IsBlank(std::string_view line) { return line.find_first_not_of(kBlanks) == std::string_view::npos; }
 
 std::string RowOf(const Message& message) {
-  return WithUniversalNamesTurnedBack(message.Text) + kFieldSeparator + std::string(message.Line) + kRowEnd;
+  return WithUniversalNamesTurnedBack(message.Text).append(plugin_contract::kAnswerFieldSeparator)
+      .append(message.Line)
+      .append(plugin_contract::kAnswerRowEnd);
 }
 
 }  // namespace
