@@ -5,15 +5,30 @@
 #include <string>
 
 #include "commands_fixture.h"
+#include "ide/commands.h"
 #include "ide/documents.h"
 #include "ide/main_menu.h"
 #include "ide/plugins.h"
 #include "platform/file_system.h"
+#include "platform/menu.h"
 #include "program_fixture.h"
 
 namespace {
 
-constexpr int kFirstPluginItem = 14;  // in the Edit menu, after its own items and separator
+// The entries close the Edit menu, after its own items.
+int FirstPluginItem() {
+  return platform::GetMenuItemCount(MenuHandles[kEditMenuPosition]) - static_cast<int>(PluginMenuTable.size());
+}
+
+// The bar's own command ids that fall in the range plug-in entries draw from.
+std::set<int> FixedIdsInPluginRange() {
+  std::set<int> ids;
+  for (const Command& command : CommandTable()) {
+    if (command.menuId && *command.menuId >= kPluginCommandIdFirst && *command.menuId <= kPluginCommandIdLast)
+      ids.insert(*command.menuId);
+  }
+  return ids;
+}
 
 class PluginMenuTest : public ProgramTest {
  protected:
@@ -68,7 +83,7 @@ TEST_F(PluginMenuTest, AnEntryAddsItsResultAtTheCaret) {
       Editor->SetText("abc");
       Editor->SetSel(c.selected ? 0 : 2, 2);
       MarkDocumentSaved();
-      ChooseFromMenuBar(1, kFirstPluginItem + c.item);
+      ChooseFromMenuBar(1, FirstPluginItem() + c.item);
       EXPECT_EQ(EditorText(), c.text) << c.item;
       EXPECT_EQ(IsSaved, std::string(c.text) == "abc" ? 1 : 0) << c.item;
     }
@@ -81,7 +96,8 @@ TEST_F(PluginMenuTest, AnEntryAddsItsResultAtTheCaret) {
 // Ids are drawn again until they are neither fixed ones nor taken by an earlier entry, as long
 // as free ones remain.
 TEST_F(PluginMenuTest, EveryEntryGetsAnIdOfItsOwn) {
-  const std::set<int> fixedInRange = {65, 346, 768, 769, 770, 771};
+  const std::set<int> fixedInRange = FixedIdsInPluginRange();
+  ASSERT_FALSE(fixedInRange.empty());
   const std::size_t freeIds = kPluginCommandIdLast - kPluginCommandIdFirst + 1 - fixedInRange.size();
   InitAppGlobals();
   MainWindow = CreateMainWindow();

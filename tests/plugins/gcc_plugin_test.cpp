@@ -65,60 +65,78 @@ TEST_F(GccPluginTest, TellsWhoItIsWithoutMenuEntries) {
 
 TEST_F(GccPluginTest, GivesOneAnswerLinePerMessage) {
   const struct {
+    const char* name;
     const char* output;
     const char* answer;
   } cases[] = {
-      {": In function 'main':\n:4:3: error: expected ';' before 'return'\n", "error: expected ';' before 'return'^&/4\r\n"},
-      {":1:10: fatal error: nothere.h: No such file or directory\ncompilation terminated.\n",
+      {"an error on its line after the function heading",
+       ": In function 'main':\n:4:3: error: expected ';' before 'return'\n", "error: expected ';' before 'return'^&/4\r\n"},
+      {"a fatal error and the compiler's closing line",
+       ":1:10: fatal error: nothere.h: No such file or directory\ncompilation terminated.\n",
        "fatal error: nothere.h: No such file or directory^&/1\r\n"},
-      {":1:20: warning: 'return' with no value\n:1:5: note: declared here\n:2:22: error: expected ';' before '}' token\n",
+      {"a note is left out after a warning",
+       ":1:20: warning: 'return' with no value\n:1:5: note: declared here\n:2:22: error: expected ';' before '}' token\n",
        "warning: 'return' with no value^&/1\r\nerror: expected ';' before '}' token^&/2\r\n"},
-      {":7: warning: no column\r\n:8:1: error: crlf\r\n", "warning: no column^&/7\r\nerror: crlf^&/8\r\n"},
-      {"/usr/bin/ld: /usr/lib/x86_64-linux-gnu/Scrt1.o: in function `_start':\n"
+      {"a line without a column, CR LF ends",
+       ":7: warning: no column\r\n:8:1: error: crlf\r\n", "warning: no column^&/7\r\nerror: crlf^&/8\r\n"},
+      {"the linker's missing main, with no line",
+       "/usr/bin/ld: /usr/lib/x86_64-linux-gnu/Scrt1.o: in function `_start':\n"
        "(.text+0x17): undefined reference to `main'\ncollect2: error: ld returned 1 exit status\n",
        "error: undefined reference to `main'^&/0\r\n"},
-      {"/usr/bin/ld: /tmp/ccnMqN6B.o: in function `q':\n3.c:(.text+0x5): undefined reference to `f'\n",
+      {"the linker's missing function in a named object",
+       "/usr/bin/ld: /tmp/ccnMqN6B.o: in function `q':\n3.c:(.text+0x5): undefined reference to `f'\n",
        "error: undefined reference to `f'^&/0\r\n"},
-      {"/usr/bin/ld: cannot open output file /x/Debug/temp.exe: No such file or directory\n",
+      {"the linker cannot write the program",
+       "/usr/bin/ld: cannot open output file /x/Debug/temp.exe: No such file or directory\n",
        "error: cannot open output file /x/Debug/temp.exe: No such file or directory^&/0\r\n"},
-      {"cc1: fatal error: : No such file or directory\ncompilation terminated.\n",
+      {"a fatal error with an empty file name",
+       "cc1: fatal error: : No such file or directory\ncompilation terminated.\n",
        "fatal error: No such file or directory^&/0\r\n"},
-      {"In file included from :1:\n/tmp/h.h:1:9: error: expected expression before ';' token\n",
+      {"an error in an included header names it",
+       "In file included from :1:\n/tmp/h.h:1:9: error: expected expression before ';' token\n",
        "error: expected expression before ';' token (/tmp/h.h:1)^&/0\r\n"},
-      {":3:5: error: 'x' undeclared (first use in this function)\n:3:5: note: each undeclared identifier is reported only once",
+      {"the note after an undeclared name",
+       ":3:5: error: 'x' undeclared (first use in this function)\n:3:5: note: each undeclared identifier is reported only once",
        "error: 'x' undeclared (first use in this function)^&/3\r\n"},
-      {":6:2: error: #error a ^&/ b\n", "error: #error a ^&/ b^&/6\r\n"},
-      {":6:2: error: #error \\U00004e2d\\u6587 \\U0001f600 \\U00zz0000 \\q\n",
+      {"a message that holds the separator", ":6:2: error: #error a ^&/ b\n", "error: #error a ^&/ b^&/6\r\n"},
+      {"universal character names turned back into GBK",
+       ":6:2: error: #error \\U00004e2d\\u6587 \\U0001f600 \\U00zz0000 \\q\n",
        "error: #error 中文 \\U0001f600 \\U00zz0000 \\q^&/6\r\n"},
-      {"sh: 1: /x/Compiler/gcc: not found\n", "sh: 1: /x/Compiler/gcc: not found^&/0\r\n"},
-      {"\r\n  \nSegmentation fault\nmore\n", "Segmentation fault^&/0\r\n"},
-      {" \r\n", ""},
-      {"", ""},
-      {nullptr, ""},
+      {"the shell cannot find the compiler",
+       "sh: 1: /x/Compiler/gcc: not found\n", "sh: 1: /x/Compiler/gcc: not found^&/0\r\n"},
+      {"a crash message after blank lines", "\r\n  \nSegmentation fault\nmore\n", "Segmentation fault^&/0\r\n"},
+      {"blank output", " \r\n", ""},
+      {"empty output", "", ""},
+      {"no output", nullptr, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Analysis(c.output), c.answer) << (c.output ? c.output : "null");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Analysis(c.output), c.answer) << (c.output ? c.output : "null");
+  }
 }
 
 TEST_F(GccPluginTest, ReadsWhatTheBundledCompilerPrintsThroughTheRunner) {
   const std::string longText(2000, 'x');
   const struct {
+    const char* name;
     std::string source;
     std::string answer;
   } cases[] = {
-      {"int main()\n{\n  int a = 1\n  return a;\n}\nint f(void) { return 1 }\n",
+      {"two errors in an LF source", "int main()\n{\n  int a = 1\n  return a;\n}\nint f(void) { return 1 }\n",
        "error: expected ‘,’ or ‘;’ before ‘return’^&/4\r\nerror: expected ‘;’ before ‘}’ token^&/6\r\n"},
-      {"int main()\r\n{\r\n  int a = 1\r\n  return a;\r\n}\r\n",
+      {"an error in a CR LF source", "int main()\r\n{\r\n  int a = 1\r\n  return a;\r\n}\r\n",
        "error: expected ‘,’ or ‘;’ before ‘return’^&/4\r\n"},
-      {"int f(void);\nint g(void) { return f(); }\n",
+      {"two linker errors", "int f(void);\nint g(void) { return f(); }\n",
        "error: undefined reference to `main'^&/0\r\nerror: undefined reference to `f'^&/0\r\n"},
-      {"int main(void)\n{\n  return 0；\n}\n",
+      {"a full-width semicolon", "int main(void)\n{\n  return 0；\n}\n",
        "error: invalid suffix \"；\" on integer constant^&/3\r\nerror: expected ‘;’ before ‘}’ token^&/3\r\n"},
-      {"int main(void)\n{\n  return 中文;\n}\n",
+      {"a Chinese name", "int main(void)\n{\n  return 中文;\n}\n",
        "error: ‘中文’ undeclared (first use in this function)^&/3\r\n"},
-      {"#error 中文 ^&/ 是\n", "error: #error 中文 ^&/ 是^&/1\r\n"},
-      {"#error " + longText + "\n", "error: #error " + longText + "^&/1\r\n"},
+      {"a Chinese #error holding the separator", "#error 中文 ^&/ 是\n", "error: #error 中文 ^&/ 是^&/1\r\n"},
+      {"a 2000-character message", "#error " + longText + "\n", "error: #error " + longText + "^&/1\r\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     const std::string output = CompilerOutputFor(c.source);
     EXPECT_EQ(Analysis(output.c_str()), c.answer) << output;
   }
