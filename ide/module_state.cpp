@@ -7,6 +7,7 @@
 #include "ide/hot_keys.h"
 #include "ide/plugins.h"
 #include "ide/settings_window.h"
+#include "ide/window_menu.h"
 
 void ResetModuleState() {
   ResetCompilerRunner();
@@ -16,4 +17,5 @@ void ResetModuleState() {
   ResetHotKeyWindow();
   ResetDocumentFile();
   ResetSettingsWindowState();
+  ResetWindowMenuState();
 }

@@ -27,6 +27,20 @@ void Subclass(HWND window) {
   SubclassedWindow = window;
 }
 
+}  // namespace
+
+// A window still attached gets its own procedure back first, so nothing is left calling a
+// forgotten previous procedure.
+void ResetWindowMenuState() {
+  RemoveSubclass(SubclassedWindow, &MenuWindowProc, MenuPrevWindowProc);
+  SubclassedWindow = nullptr;
+  MenuBarHandle = nullptr;
+  MenuCommandCallback = nullptr;
+  MenuPrevWindowProc = nullptr;
+}
+
+namespace {
+
 UINT ModeFlags(int mode) { return mode == 1 ? MF_BYPOSITION : static_cast<UINT>(mode); }
 
 UINT TypeFlags(int type) { return type == 2 ? MF_POPUP : ModeFlags(type); }

@@ -19,6 +19,8 @@ using MenuCallbackRoutine = void (*)(int kind, int value);
 extern platform::HMENU MenuBarHandle;
 extern MenuCallbackRoutine MenuCommandCallback;
 extern platform::WNDPROC MenuPrevWindowProc;
+// Forgets that state, and the window attached, as at the program's start.
+void ResetWindowMenuState();
 
 // The owner window's procedure once attached: hands menu messages to MenuCommandCallback, then
 // passes every message on to MenuPrevWindowProc.
