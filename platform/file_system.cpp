@@ -112,13 +112,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool WriteToFile(const std::string& path, std::string_view bytes, int modeFlags) {
-  const int fd = open(ResolvedNative(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | modeFlags, 0666);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes);
-  return close(fd) == 0 && written;
-}
-
 // The file that a chain of symbolic links ends at, or the path itself when it is no link
 // (existing or not); the empty text when the chain does not end.
 std::string FinalLinkTarget(std::string native) {
@@ -320,7 +313,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-  return WriteToFile(path, bytes, O_TRUNC);
+  const int fd = open(ResolvedNative(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_TRUNC, 0666);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, bytes);
+  return close(fd) == 0 && written;
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
@@ -354,10 +350,6 @@ bool WriteFileAnew(const std::string& path, std::string_view bytes) {
   StandIn standIn;
   return !target.empty() && MakeStandIn(target, nullptr, &standIn) == StandInTaken::Ready &&
          MoveStandInToTarget(standIn, target, bytes);
-}
-
-bool AppendToFile(const std::string& path, std::string_view bytes) {
-  return WriteToFile(path, bytes, O_APPEND);
 }
 
 bool DeleteFile(const std::string& path) { return unlink(ResolvedNative(path).c_str()) == 0; }

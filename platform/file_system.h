@@ -44,8 +44,6 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes);
 // never written through. False, with nothing left behind, when the folder is missing or takes
 // no new file. The new file is named as in ReplaceFileContents.
 bool WriteFileAnew(const std::string& path, std::string_view bytes);
-// Add the bytes to the end of the file, creating it when missing.
-bool AppendToFile(const std::string& path, std::string_view bytes);
 bool DeleteFile(const std::string& path);
 // Makes the file one that only its owner may read and write: creates it empty when missing,
 // and takes every permission away from group and others when it is an ordinary file already

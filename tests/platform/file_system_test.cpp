@@ -55,10 +55,8 @@ TEST_F(FileSystem, ReadsBackExactlyTheBytesWritten) {
   EXPECT_FALSE(WriteWholeFile(PathOf("no-folder/a.txt"), "x")) << "no folder is created";
 }
 
-TEST_F(FileSystem, AppendsDeletesAndTestsExistence) {
-  EXPECT_TRUE(platform::AppendToFile(PathOf("recent.txt"), "a\r\n"));
-  EXPECT_TRUE(platform::AppendToFile(PathOf("recent.txt"), "b\r\n"));
-  EXPECT_EQ(ReadWholeFile(PathOf("recent.txt")), "a\r\nb\r\n");
+TEST_F(FileSystem, DeletesAndTestsExistence) {
+  EXPECT_TRUE(WriteWholeFile(PathOf("recent.txt"), "a\r\n"));
   EXPECT_TRUE(platform::PathExists(PathOf("recent.txt")));
   EXPECT_TRUE(platform::DeleteFile(PathOf("recent.txt")));
   EXPECT_FALSE(platform::PathExists(PathOf("recent.txt")));
