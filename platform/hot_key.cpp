@@ -90,10 +90,4 @@ BOOL RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey) {
   return TRUE;
 }
 
-BOOL UnregisterHotKey(HWND window, int id) {
-  const auto erased = std::erase_if(
-      Filter().Keys(), [&](const HotKey& hotKey) { return hotKey.window == window && hotKey.id == id; });
-  return erased > 0 ? TRUE : FALSE;
-}
-
 }  // namespace platform

@@ -14,8 +14,6 @@ namespace platform {
 // the modifiers | virtualKey << 16 as lParam. Fails (FALSE) for an unknown window, a virtual
 // key outside 1 to 255, and a key and modifiers that some window has registered already.
 BOOL RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey);
-// Frees what the window registered under the id; FALSE when there is nothing. A window's hot
-// keys also go when it is destroyed.
-BOOL UnregisterHotKey(HWND window, int id);
+// A window's hot keys go when it is destroyed.
 
 }  // namespace platform

@@ -68,7 +68,6 @@ class PostedMessageHold {
 BOOL GetWindowRect(HWND window, RECT* rect);  // screen coordinates, outer frame
 BOOL GetClientRect(HWND window, RECT* rect);  // left and top are 0
 BOOL ScreenToClient(HWND window, POINT* point);
-BOOL ClientToScreen(HWND window, POINT* point);
 HWND GetParent(HWND window);
 HWND SetParent(HWND window, HWND newParent);  // returns the previous parent
 // Positions are in the parent's client area. A change of the client size reaches the window's
@@ -78,9 +77,6 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL ShowWindow(HWND window, int command);  // SW_HIDE 0, SW_SHOW 5
 BOOL IsWindowVisible(HWND window);
-BOOL EnableWindow(HWND window, BOOL enable);
-BOOL SetWindowTextA(HWND window, const std::string& text);  // 8-bit code-page text
-std::string GetWindowTextA(HWND window);
 HWND SetFocus(HWND window);
 HWND GetFocus();
 

@@ -55,14 +55,6 @@ BOOL ScreenToClient(HWND window, POINT* point) {
   return TRUE;
 }
 
-BOOL ClientToScreen(HWND window, POINT* point) {
-  const QWidget* widget = WidgetFromWindow(window);
-  if (widget == nullptr || point == nullptr) return FALSE;
-  const QPoint screen = widget->mapToGlobal(QPoint(point->x, point->y) + ClientOrigin(widget));
-  *point = {screen.x(), screen.y()};
-  return TRUE;
-}
-
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
   QWidget* widget = WidgetFromWindow(window);
   if (widget == nullptr) return FALSE;

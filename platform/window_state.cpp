@@ -22,27 +22,6 @@ BOOL IsWindowVisible(HWND window) {
   return widget != nullptr && widget->isVisible() ? TRUE : FALSE;
 }
 
-// Returns whether the window itself was disabled before, as Windows does.
-BOOL EnableWindow(HWND window, BOOL enable) {
-  QWidget* widget = WidgetFromWindow(window);
-  if (widget == nullptr) return FALSE;
-  const BOOL wasDisabled = widget->testAttribute(Qt::WA_ForceDisabled) ? TRUE : FALSE;
-  widget->setEnabled(enable != FALSE);
-  return wasDisabled;
-}
-
-BOOL SetWindowTextA(HWND window, const std::string& text) {
-  QWidget* widget = WidgetFromWindow(window);
-  if (widget == nullptr) return FALSE;
-  widget->setWindowTitle(AnsiToQString(text));
-  return TRUE;
-}
-
-std::string GetWindowTextA(HWND window) {
-  const QWidget* widget = WidgetFromWindow(window);
-  return widget == nullptr ? std::string() : QStringToAnsi(widget->windowTitle());
-}
-
 HWND SetFocus(HWND window) {
   const HWND previous = GetFocus();
   if (window == nullptr) {

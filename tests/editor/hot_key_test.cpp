@@ -103,10 +103,6 @@ TEST_F(HotKeys, KeyRegisteredOnceUntilFreed) {
   EXPECT_FALSE(RegisterHotKey(nullptr, 4, 0, VK_F3));
   EXPECT_FALSE(RegisterHotKey(mainWindow, 4, 0, 0));
 
-  EXPECT_TRUE(UnregisterHotKey(mainWindow, 1));
-  EXPECT_FALSE(UnregisterHotKey(mainWindow, 1));
-  EXPECT_TRUE(RegisterHotKey(other, 5, 0, VK_F6));
-
   // A destroyed window's keys are free again.
   ASSERT_TRUE(RegisterHotKey(editor, 6, 0, VK_F3));
   ASSERT_TRUE(DestroyWindow(editor));

@@ -77,7 +77,7 @@ TEST_F(ProcedureChain, WindowLongsKeepUserDataAndStyles) {
   EXPECT_EQ(SetWindowLongA(window, 12345, 1), 0);
   ShowWindow(window, SW_SHOW);
   EXPECT_TRUE(GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE);
-  EnableWindow(window, FALSE);
+  WidgetFromWindow(window)->setEnabled(false);
   EXPECT_TRUE(GetWindowLongA(window, GWL_STYLE) & WS_DISABLED);
 }
 

@@ -86,9 +86,8 @@ TEST_F(WindowGeometry, NewFrameShowsOnFrameChangedWithOneSizeMessage) {
   EXPECT_EQ(ClientSize(window), QSize(96, 56));
   ASSERT_EQ(recorder.Received(WM_SIZE).size(), 1u);
   EXPECT_EQ(recorder.Received(WM_SIZE)[0].lParam, MAKELPARAM(96, 56));
-  POINT origin{0, 0};
-  ClientToScreen(child, &origin);
-  POINT inWindow = origin;
+  const QPoint origin = WidgetFromWindow(child)->mapToGlobal(QPoint(0, 0));
+  POINT inWindow{origin.x(), origin.y()};
   ScreenToClient(window, &inWindow);
   EXPECT_EQ(inWindow.x, 0);  // the child kept its client position
   EXPECT_EQ(inWindow.y, 0);

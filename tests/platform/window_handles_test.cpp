@@ -38,8 +38,6 @@ TEST(WindowHandles, UnknownAndDestroyedHandlesFailHarmlessly) {
     EXPECT_FALSE(SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE));
     EXPECT_FALSE(ShowWindow(window, SW_SHOW));
     EXPECT_FALSE(IsWindowVisible(window));
-    EXPECT_FALSE(SetWindowTextA(window, "x"));
-    EXPECT_EQ(GetWindowTextA(window), "");
     EXPECT_EQ(GetParent(window), nullptr);
     EXPECT_FALSE(DestroyWindow(window));
     EXPECT_EQ(CreateStatic(window == nullptr ? Bogus() : window), nullptr);
@@ -75,7 +73,7 @@ TEST(WindowHandles, CreateWindowRefusesUnknownClassesAndKeepsItsArguments) {
   const HWND window = CreateWindowExA(0, "STATIC", "\xD6\xD0", WS_CHILD, 3, 4, 30, 20, parent,
                                       reinterpret_cast<HMENU>(77), nullptr, nullptr);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(GetWindowTextA(window), "\xD6\xD0");
+  EXPECT_EQ(WidgetFromWindow(window)->windowTitle(), QString(QChar(0x4E2D)));  // 中
   EXPECT_EQ(GetWindowLongA(window, GWL_ID), 77);
   EXPECT_EQ(GetWindowLongA(window, GWL_STYLE), static_cast<std::intptr_t>(WS_CHILD));
   EXPECT_FALSE(WidgetFromWindow(window)->isVisibleTo(&top));
