@@ -4,19 +4,13 @@
 // then a small one. Each figure is printed beside its target.
 #include <fcntl.h>
 #include <iconv.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +20,9 @@
 #include "ide/program_dir.h"
 #include "platform/file_system.h"
 #include "platform/window.h"
+#include "figures.h"
 #include "measure_in_program.h"
+#include "ten_megabytes_of_c.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -34,50 +30,6 @@ namespace {
 constexpr int kRuns = 5;
 constexpr int kKeys = 20;
 constexpr int kFilesInTurn = 10;
-constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
-
-using Clock = std::chrono::steady_clock;
-
-double WallMilliseconds(const std::function<void()>& run) {
-  const Clock::time_point start = Clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double ProcessorMilliseconds(const std::function<void()>& run) {
-  const auto now = [] {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return time.tv_sec * 1000.0 + time.tv_nsec / 1e6;
-  };
-  const double start = now();
-  run();
-  return now() - start;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-long ResidentKilobytes() {
-  long pages = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE) / 1024;
-}
-
-// Lines of C as a learner writes them, Chinese comments and texts among them, to 10 MB, in the
-// code page; `variant` changes every line, so that no two files share their text.
-std::string TenMegabytesOfC(int variant = 0) {
-  const std::string number = std::to_string(variant);
-  const std::string lines = "int main" + number + "()\r\n{\r\n    int count = " + number +
-                            ";  // 计数\r\n    printf(\"次数：%d\\n\", count);\r\n}\r\n";
-  std::string text;
-  text.reserve(kTenMegabytes + lines.size());
-  while (text.size() < kTenMegabytes) text += lines;
-  return text;
-}
 
 std::string BigFilePath(int variant = 0) { return ProgramDir() + "/big" + std::to_string(variant) + ".c"; }
 
@@ -174,7 +126,7 @@ void MeasureNew() {
 void MeasureMemory() {
   const std::string small = ProgramDir() + "/small.c";
   platform::WriteWholeFile(small, "int main()\r\n{\r\n    return 0;\r\n}\r\n");
-  for (int i = 0; i < kFilesInTurn; ++i) platform::WriteWholeFile(BigFilePath(i + 1), TenMegabytesOfC(i + 1));
+  for (int i = 0; i < kFilesInTurn; ++i) platform::WriteWholeFile(BigFilePath(i + 1), TenMegabytesOfC(std::to_string(i + 1)));
   LoadFileAsDocument(small);
   Settle();
   const long before = ResidentKilobytes();
