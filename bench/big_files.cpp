@@ -72,13 +72,13 @@ void MeasureSave() {
   std::vector<double> saves;
   std::vector<double> floors;
   const std::string floorPath = ProgramDir() + "/floor.c";
+  const std::string utf8 = AnsiToUtf8(TenMegabytesOfC()).c_str();
   for (int i = 0; i < kRuns; ++i) {
     LoadFileAsDocument(BigFilePath());
     Editor->GotoPos(0);
     Settle();
     Press(Qt::Key_X, "x");
     saves.push_back(WallMilliseconds([] { SaveDocument(); }));
-    const std::string utf8 = AnsiToUtf8(TenMegabytesOfC()).c_str();
     floors.push_back(WallMilliseconds([&] { ConvertAndWrite(utf8, floorPath); }));
   }
   const double save = Median(saves);
@@ -87,12 +87,12 @@ void MeasureSave() {
               floor, save / floor);
 }
 
-// From the caret's place, each key typed, handled and painted.
-double KeysAt(int position) {
+// From the start or the end of the text, each key typed, handled and painted.
+double KeysAt(bool theEnd) {
   std::vector<double> runs;
   for (int i = 0; i < kRuns; ++i) {
     LoadFileAsDocument(BigFilePath());
-    Editor->GotoPos(position < 0 ? Editor->GetTextLength() : position);
+    Editor->GotoPos(theEnd ? Editor->GetTextLength() : 0);
     Settle();
     runs.push_back(ProcessorMilliseconds([] {
       for (int key = 0; key < kKeys; ++key) Press(Qt::Key_X, "x");
@@ -102,8 +102,8 @@ double KeysAt(int position) {
 }
 
 void MeasureKeys() {
-  const double start = KeysAt(0);
-  const double end = KeysAt(-1);
+  const double start = KeysAt(false);
+  const double end = KeysAt(true);
   std::printf("%d keys, processor time: at the start %.0f ms, at the end %.0f ms; %.2fx (target: at most 2x)\n", kKeys,
               start, end, end / start);
 }
@@ -126,12 +126,12 @@ void MeasureNew() {
 void MeasureMemory() {
   const std::string small = ProgramDir() + "/small.c";
   platform::WriteWholeFile(small, "int main()\r\n{\r\n    return 0;\r\n}\r\n");
-  for (int i = 0; i < kFilesInTurn; ++i) platform::WriteWholeFile(BigFilePath(i + 1), TenMegabytesOfC(std::to_string(i + 1)));
+  for (int i = 1; i <= kFilesInTurn; ++i) platform::WriteWholeFile(BigFilePath(i), TenMegabytesOfC(std::to_string(i)));
   LoadFileAsDocument(small);
   Settle();
   const long before = ResidentKilobytes();
-  for (int i = 0; i < kFilesInTurn; ++i) {
-    LoadFileAsDocument(BigFilePath(i + 1));
+  for (int i = 1; i <= kFilesInTurn; ++i) {
+    LoadFileAsDocument(BigFilePath(i));
     Settle();
   }
   LoadFileAsDocument(small);
