@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editor/code_page_conversion.h"
+#include "framework/dialog_seam.h"
 #include "ide/app_globals.h"
 #include "ide/documents.h"
 #include "ide/program_dir.h"
@@ -123,19 +124,26 @@ void MeasureNew() {
               AnsiToUtf8("新建").c_str(), Median(runs));
 }
 
+// The Open dialog answered with the file, as a user opens one over the document.
+void OpenThroughTheDialog(const std::string& path) {
+  framework::SetDialogAnswerer([&path](const framework::DialogRequest& request) {
+    framework::DialogReply reply;
+    if (request.kind == framework::DialogKind::OpenFile) reply.path = path;
+    return reply;
+  });
+  OpenDocument();
+  framework::SetDialogAnswerer([](const framework::DialogRequest&) { return framework::DialogReply{}; });
+  Settle();
+}
+
 void MeasureMemory() {
   const std::string small = ProgramDir() + "/small.c";
   platform::WriteWholeFile(small, "int main()\r\n{\r\n    return 0;\r\n}\r\n");
   for (int i = 1; i <= kFilesInTurn; ++i) platform::WriteWholeFile(BigFilePath(i), TenMegabytesOfC(std::to_string(i)));
-  LoadFileAsDocument(small);
-  Settle();
+  OpenThroughTheDialog(small);
   const long before = ResidentKilobytes();
-  for (int i = 1; i <= kFilesInTurn; ++i) {
-    LoadFileAsDocument(BigFilePath(i));
-    Settle();
-  }
-  LoadFileAsDocument(small);
-  Settle();
+  for (int i = 1; i <= kFilesInTurn; ++i) OpenThroughTheDialog(BigFilePath(i));
+  OpenThroughTheDialog(small);
   const long after = ResidentKilobytes();
   std::printf("resident memory after ten 10 MB files in turn, then a small one: %+.0f MB (target: at most +40 MB)\n",
               (after - before) / 1024.0);
