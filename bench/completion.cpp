@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +35,8 @@
 #include "ide/program_start.h"
 #include "platform/file_system.h"
 #include "platform/window.h"
+#include "figures.h"
+#include "ten_megabytes_of_c.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -65,12 +66,6 @@ std::string WordList() {
 }
 
 QWidget* EditingWidget() { return platform::WidgetFromWindow(Editor->GetEditorHandle()); }
-
-double Milliseconds(const std::function<void()>& run) {
-  const Clock::time_point start = Clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // One key through the editing window as a user's would come, until what it posted has been
 // handled (the list is refilled by then; painting is left to the screen's pace).
@@ -126,9 +121,9 @@ void MeasureLongLine() {
     end.push_back(PressMilliseconds(Qt::Key_End, QString()));
     // The handlers alone: what End ran after the caret moved (of it, the bracket scan), and the
     // character handler as the key below runs it before the component types.
-    update.push_back(Milliseconds(OnEditorUpdateUi));
-    bracket.push_back(Milliseconds(HighlightEnclosingBracket));
-    handler.push_back(Milliseconds([] { OnEditorChar('q'); }));
+    update.push_back(WallMilliseconds(OnEditorUpdateUi));
+    bracket.push_back(WallMilliseconds(HighlightEnclosingBracket));
+    handler.push_back(WallMilliseconds([] { OnEditorChar('q'); }));
     key.push_back(PressMilliseconds(Qt::Key_Q, "q"));
   }
   const int rows = MainWindow->Find<framework::ListView>(kCompletionList)->RowCount();
@@ -137,15 +132,6 @@ void MeasureLongLine() {
   Report("HighlightEnclosingBracket at its end", bracket, 0);
   Report("OnEditorChar at the end of a 10 MB line", handler, rows);
   Report("keystroke at the end of a 10 MB line", key, rows);
-}
-
-// Lines of C as a learner writes them, Chinese comments and texts among them, to 10 MB.
-std::string TenMegabytesOfC() {
-  const std::string lines =
-      "int main()\r\n{\r\n    int count = 0;  // 计数\r\n    printf(\"次数：%d\\n\", count);\r\n}\r\n";
-  std::string text;
-  while (text.size() < 10 * 1024 * 1024) text += lines;
-  return text;
 }
 
 void MeasureStartOfBigFile() {
@@ -189,7 +175,7 @@ void MeasureOpening() {
     Editor->ClearAll();
     QCoreApplication::processEvents();
     counter.paints = 0;
-    times.push_back(Milliseconds([&] {
+    times.push_back(WallMilliseconds([&] {
       LoadFileAsDocument(path);
       while (counter.paints == 0) QCoreApplication::processEvents();
     }));

@@ -2,13 +2,10 @@
 // as a user does: each opening and each closing is an event of its own, so the program's loop
 // runs in between. Prints the resident memory every 100 cycles; a window that is freed when it
 // goes leaves it flat.
-#include <unistd.h>
-
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -17,6 +14,7 @@
 #include "ide/main_window_definition.h"
 #include "ide/search_window.h"
 #include "ide/settings_window.h"
+#include "figures.h"
 #include "measure_in_program.h"
 #include "tests/support/temporary_folder.h"
 
@@ -24,13 +22,6 @@ namespace {
 
 constexpr int kCycles = 1000;
 constexpr int kSampleEvery = 100;
-
-long ResidentKilobytes() {
-  long pages = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE) / 1024;
-}
 
 // The opening and the closing each run from the loop; the loop runs once more after the last.
 void Cycle(const char* name, int button, framework::Form*& window) {

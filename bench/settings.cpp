@@ -19,6 +19,7 @@
 #include "ide/settings_window.h"
 #include "ide/settings_window_definition.h"
 #include "platform/file_system.h"
+#include "figures.h"
 #include "measure_in_program.h"
 #include "tests/support/temporary_folder.h"
 
@@ -66,11 +67,6 @@ Run MeasureOnce() {
   run.save = SecondsSince(start);
   SettingsWindow->Destroy();
   return run;
-}
-
-double Median(std::vector<double> seconds) {
-  std::sort(seconds.begin(), seconds.end());
-  return seconds[seconds.size() / 2];
 }
 
 void Measure() {

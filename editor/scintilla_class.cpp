@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include "editor/editor_accessibility.h"
 #include "editor/scintilla_notifications.h"
 #include "platform/window.h"
 #include "platform/window_class.h"
@@ -26,6 +27,7 @@ LRESULT ScintillaClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 
 QWidget* NewEditingWidget(QWidget* parent) {
   auto* editor = new QsciScintillaBase(parent);
+  OfferEditorTextWhileAssistiveTechnologyListens();
   // The component starts with the line ends of the system it was made for: Enter types CR LF,
   // like the files the program reads and writes.
   editor->SendScintilla(QsciScintillaBase::SCI_SETEOLMODE, QsciScintillaBase::SC_EOL_CRLF);

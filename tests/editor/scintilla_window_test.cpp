@@ -1,6 +1,7 @@
 #include <Qsci/qsciscintillabase.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -223,6 +224,28 @@ TEST_F(ScintillaWindow, EditingWindowWithoutParentWindowNotifiesNobody) {
   SendMessageA(alone, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>("fine"));
   EXPECT_EQ(SendMessageA(alone, SCI_GETLENGTH, 0, 0), 4);
   DestroyWindow(alone);
+}
+
+// The component's own accessible counts the characters before the caret at every view update;
+// it is offered only while assistive technology listens, and from the moment it starts to.
+TEST_F(ScintillaWindow, TheTextIsOfferedToAssistiveTechnologyOnlyWhileItListens) {
+  top.show();
+  const QString typed = QString::fromUtf16(u"int 中;");
+  SendMessageA(editor, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.toUtf8().constData()));
+  QWidget* widget = WidgetFromWindow(editor);
+  ASSERT_FALSE(QAccessible::isActive());
+  QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(widget);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->role(), QAccessible::EditableText);
+  EXPECT_EQ(plain->textInterface(), nullptr);
+
+  QAccessible::setActive(true);
+  QAccessibleInterface* offered = QAccessible::queryAccessibleInterface(widget);
+  const QString text = offered != nullptr && offered->textInterface() != nullptr
+                           ? offered->textInterface()->text(0, offered->textInterface()->characterCount())
+                           : QString();
+  QAccessible::setActive(false);
+  EXPECT_EQ(text, typed);
 }
 
 }  // namespace
