@@ -110,6 +110,7 @@ class SciEditor {
   void RunContextMenuCommand(platform::WPARAM command);
 
   static bool IsTabCharacter(platform::UINT message, platform::WPARAM wParam);
+  bool SelectionSpansLines();
   bool TabOverrideApplies();
   void InsertTabUnit();
 

@@ -24,9 +24,10 @@ class CommonDialog : public Unit {
   const std::string& FileName() const { return fileName_; }
   void SetFileName(const std::string& fileName) { fileName_ = fileName; }
 
-  // The font dialog's font: none (no face name) until one has been chosen, then the last one
-  // chosen, which is also where the dialog starts.
+  // The font dialog's font: none (no face name) until one has been set or chosen, then the
+  // last one set or chosen, which is also where the dialog starts.
   const FontChoice& ChosenFont() const { return font_; }
+  void SetChosenFont(const FontChoice& font) { font_ = font; }
 
   // Shows the dialog of the current kind, owned by the unit's window, and returns whether a
   // choice was made; a cancelled dialog changes nothing. On a file choice FileName becomes the

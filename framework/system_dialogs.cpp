@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -177,11 +178,24 @@ std::optional<int> ShowColourDialog(const DialogRequest& request) {
   return ColourOf(dialog.selectedColor());
 }
 
+// The face upright and of normal weight, under the style name its family gives that: the dialog
+// finds a style by name, and a family whose regular style is called "Book" would otherwise show
+// its first style, often an italic one.
+QFont UprightFont(const FontChoice& font) {
+  QFont upright(platform::AnsiToQString(font.faceName), font.pointSize);
+  for (const QString& style : QFontDatabase::styles(upright.family())) {
+    const QFont face = QFontDatabase::font(upright.family(), style, font.pointSize);
+    if (face.style() == QFont::StyleNormal && face.weight() == QFont::Normal) {
+      upright.setStyleName(style);
+      break;
+    }
+  }
+  return upright;
+}
+
 FontChoice ShowFontDialog(const DialogRequest& request) {
   QFontDialog dialog(request.owner);
-  if (!request.font.faceName.empty()) {
-    dialog.setCurrentFont(QFont(platform::AnsiToQString(request.font.faceName), request.font.pointSize));
-  }
+  if (!request.font.faceName.empty()) dialog.setCurrentFont(UprightFont(request.font));
   dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return {};
   const QFont chosen = dialog.selectedFont();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/scintilla_messages.h"
 #include "framework/list_view.h"
 #include "framework/status_bar.h"
 #include "ide/app_globals.h"
@@ -17,12 +18,10 @@
 
 namespace {
 
-constexpr int kPixelsPerDigit = 7;
-
-// Wide enough for the line count's digits and one more.
+// Wide enough for the line count's digits and one more, as the margin's own font draws them.
 void FitLineNumberMargin() {
-  const auto digits = static_cast<int>(std::to_string(Editor->GetLineCount()).size());
-  Editor->SetMarginWidthN(kLineNumberMargin, (digits + 1) * kPixelsPerDigit);
+  const std::string widest(std::to_string(Editor->GetLineCount()).size() + 1, '9');
+  Editor->SetMarginWidthN(kLineNumberMargin, Editor->TextWidth(scintilla::STYLE_LINENUMBER, widest));
 }
 
 void ShowCaretInStatusBar() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/scintilla_messages.h"
 #include "framework/button.h"
 #include "framework/colour_picker.h"
 #include "framework/combo_box.h"
@@ -12,6 +13,7 @@
 #include "framework/edit_box.h"
 #include "framework/list_view.h"
 #include "framework/message_box.h"
+#include "ide/app_globals.h"
 #include "ide/colour_settings.h"
 #include "ide/data_files.h"
 #include "ide/ini_values.h"
@@ -126,6 +128,15 @@ void WriteColourOf(void (*handler)()) {
   }
 }
 
+// The font default.txt names, or where it names none, the editor's: the font in use.
+framework::FontChoice FontInUse() {
+  std::string face = platform::GetPrivateProfileStringA(kColourSection, kFontFamilyKey, "", DefaultTxt());
+  int size = ReadIniInteger(kColourSection, kFontSizeKey, "0", DefaultTxt());
+  if (face.empty()) face = Editor->StyleGetFont(scintilla::STYLE_DEFAULT);
+  if (size <= 0) size = Editor->StyleGetSize(scintilla::STYLE_DEFAULT);
+  return {face, size};
+}
+
 void BindButton(const char* name, void (*handler)()) {
   SettingsWindow->Find<framework::Button>(name)->OnClick = handler;
 }
@@ -172,6 +183,7 @@ void FillSyntaxWordList() {
 void OnSettingsWindowCreated() {
   FillSyntaxWordList();
   LoadColourPickers();
+  SettingsWindow->Find<framework::CommonDialog>(kFontDialog)->SetChosenFont(FontInUse());
   SettingsWindow->Find<framework::ComboBox>(kWordTypeBox)->SetSelection(0);
   SettingsTypeChosen = false;
 }

@@ -100,4 +100,22 @@ TEST_F(MainWindowOnXvfbTest, HotKeysWaitWhileTheQuestionIsOpen) {
   EXPECT_FALSE(DebugHoldsASource());
 }
 
+// Tab on lines selected with Shift+Down indents them, keeping their text; F3 writes that, and one
+// undo and F3 write the file back as it was.
+TEST_F(MainWindowOnXvfbTest, TabIndentsTheSelectedLinesAndOneUndoTakesItBack) {
+  Child tavo;
+  const Window window = StartWithTheFile(tavo);
+  ASSERT_NE(window, 0u) << "no main window";
+  std::this_thread::sleep_for(1s);  // drawn
+  std::system(("xdotool mousemove --window " + std::to_string(window) + " 400 200 click 1").c_str());
+  PressKeysIn(window, "ctrl+Home shift+Down shift+Down Tab F3");
+  const std::string indented = "\tint main() { /* \xC4\xE3\xBA\xC3 */ }\r\n\treturn;\r\n";
+  EXPECT_TRUE(WaitFor([&] { return FileBytes() == indented; }, 20s)) << FileBytes();
+  PressKeysIn(window, "ctrl+z F3");
+  EXPECT_TRUE(WaitFor([&] { return FileBytes() == kFileBytes; }, 20s)) << FileBytes();
+
+  SendCloseRequest(display_, window);
+  ASSERT_TRUE(tavo.WaitForExit(20s).has_value()) << "tavo did not end after saving";
+}
+
 }  // namespace

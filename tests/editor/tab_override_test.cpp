@@ -36,14 +36,48 @@ TEST_F(TabOverride, OneTabPressPutsOneTabUnitInPlaceOfTheSelection) {
     const char* expected;
   };
   const Case cases[] = {
-      {true, 8, "abc", 3, 3, "abc\t"},    {false, 4, "ab", 1, 1, "a    b"},
-      {true, 8, "ab\ncd", 0, 5, "\t"},  // the component alone would indent both lines
-      {false, 2, "ab\ncd", 1, 4, "a  d"}, {false, 3, "ab", 2, 0, "   "},  // a selection made backwards
+      {true, 8, "abc", 3, 3, "abc\t"},  {false, 4, "ab", 1, 1, "a    b"},
+      {false, 2, "abcd", 1, 3, "a  d"}, {false, 3, "ab", 2, 0, "   "},  // a selection made backwards
   };
   for (const Case& c : cases) {
     editor.SetUseTabs(c.useTabs);
     editor.SetTabWidth(c.tabWidth);
     EXPECT_EQ(PressTab(c.text, c.anchor, c.caret), c.expected) << c.text << " tabs " << c.useTabs;
+  }
+}
+
+// The selection is made as a user makes it, key by key from Ctrl+Home: Shift+Down ends it at
+// the start of a line, which is not indented. A selection over several lines keeps
+// every line, each indented by one unit; one undo brings the text back and the save point too.
+TEST_F(TabOverride, TabOnSeveralLinesIndentsThemAndOneUndoTakesItBack) {
+  CreateFocused();
+  editor.SetTabWidth(4);
+  struct Case {
+    bool useTabs;
+    int downs, rights;
+    const char* expected;
+  };
+  const char* const text = "ab\ncd\nef";
+  const Case cases[] = {
+      {true, 0, 1, "\tb\ncd\nef"},            {false, 0, 1, "    b\ncd\nef"},  // within one line
+      {true, 2, 0, "\tab\n\tcd\nef"},        {false, 2, 0, "    ab\n    cd\nef"},
+      {true, 2, 1, "\tab\n\tcd\n\tef"},      {false, 2, 1, "    ab\n    cd\n    ef"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.downs << " down, " << c.rights << " right, tabs " << c.useTabs);
+    editor.SetUseTabs(c.useTabs);
+    SetText(text);
+    editor.EmptyUndoBuffer();
+    editor.SetSavePoint();
+    QTest::keyClick(Component(), Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < c.downs; ++i) QTest::keyClick(Component(), Qt::Key_Down, Qt::ShiftModifier);
+    for (int i = 0; i < c.rights; ++i) QTest::keyClick(Component(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(Component(), Qt::Key_Tab);
+    EXPECT_EQ(Text(), c.expected);
+    EXPECT_TRUE(editor.GetModify());
+    QTest::keyClick(Component(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), text);
+    EXPECT_FALSE(editor.GetModify());
   }
 }
 
@@ -63,20 +97,25 @@ TEST_F(TabOverride, TheComponentHandlesTabItselfWhenTheOverrideDoesNotApply) {
   QLineEdit elsewhere(&parent);
   elsewhere.show();
   elsewhere.setFocus();
-  EXPECT_EQ(PressTab("ab\ncd", 0, 5), "\tab\n\tcd") << "without the focus";
+  // The component pads to the next tab stop where the override would add a whole unit.
+  editor.SetUseTabs(false);
+  editor.SetTabWidth(4);
+  EXPECT_EQ(PressTab("ab", 1, 1), "a   b") << "without the focus";
   EXPECT_EQ(GetAsyncKeyState(VK_TAB), 0);
 }
 
 TEST_F(TabOverride, TheLastCreateCanTurnTheOverrideOffForEveryEditor) {
   CreateFocused();
+  editor.SetUseTabs(false);
+  editor.SetTabWidth(4);
   SciEditor other;
   ASSERT_TRUE(other.Create(parentWindow, 0, 0, 100, 100, true));
   SetFocus(editor.GetEditorHandle());
-  EXPECT_EQ(PressTab("ab\ncd", 0, 5), "\tab\n\tcd");
+  EXPECT_EQ(PressTab("ab", 1, 1), "a   b") << "the component pads to the next tab stop";
   SciEditor third;
   ASSERT_TRUE(third.Create(parentWindow, 0, 0, 100, 100));
   SetFocus(editor.GetEditorHandle());
-  EXPECT_EQ(PressTab("ab\ncd", 0, 5), "\t");
+  EXPECT_EQ(PressTab("ab", 1, 1), "a    b");
 }
 
 }  // namespace

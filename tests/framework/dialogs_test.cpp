@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
@@ -206,6 +207,22 @@ TEST_F(SystemDialogTest, FileDialogsReadInChinese) {
     EXPECT_EQ(accept, Text(kind == DialogKind::SaveFile ? "保存" : "打开"));
     EXPECT_EQ(reject, Text("取消"));
   }
+}
+
+// OK without a look keeps the font the dialog was given, shown upright: DejaVu Sans Mono calls
+// its regular style "Book" and lists an oblique one first.
+TEST_F(SystemDialogTest, TheFontDialogStartsUprightAtTheGivenFont) {
+  QFont shown;
+  WhenShown<QFontDialog>([&](QFontDialog* dialog) {
+    shown = dialog->currentFont();
+    dialog->accept();
+  });
+  framework::DialogRequest request;
+  request.kind = DialogKind::Font;
+  request.font = {"DejaVu Sans Mono", 11};
+  EXPECT_EQ(framework::ShowSystemDialog(request).font, request.font);
+  EXPECT_EQ(shown.style(), QFont::StyleNormal);
+  EXPECT_EQ(shown.weight(), QFont::Normal);
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(EditorSetupTest, MissingFilesGiveTheDefaultsWithoutAMessage) {
     EXPECT_EQ(Editor->StyleGetSize(11), Editor->StyleGetSize(32));
     EXPECT_EQ(Editor->StyleGetFont(11), Editor->StyleGetFont(32));
     EXPECT_EQ(Editor->GetCaretLineBack(), 16777111);
-    ExpectForegrounds({{33, 0}, {1, 65280}, {2, 65280}, {5, 16711680}, {6, 8421376}, {9, 32896}, {16, 255},
+    // Keywords red and functions blue: each list keeps its default colour under its own label.
+    ExpectForegrounds({{33, 0}, {1, 65280}, {2, 65280}, {5, 255}, {6, 8421376}, {9, 32896}, {16, 16711680},
                        {11, 128}, {19, 128}});
     EXPECT_EQ(Editor->StyleGetBack(33), 16711680);
     // White, the component's own background: black would hide the text.

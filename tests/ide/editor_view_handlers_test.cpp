@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "editor/scintilla_messages.h"
 #include "framework/list_view.h"
 #include "framework/status_bar.h"
 #include "ide/documents.h"
@@ -110,19 +111,31 @@ TEST_F(EditorViewHandlersTest, HighlightsTheEnclosingBracketOfAnUnstyledLine) {
   });
 }
 
-TEST_F(EditorViewHandlersTest, LineNumberMarginGrowsWithTheLineCount) {
+// The margin holds the line count's digits and one more, measured in the margin's own font, so
+// that five-digit numbers are not clipped whatever that font is.
+TEST_F(EditorViewHandlersTest, LineNumberMarginFitsTheLineCountInItsOwnFont) {
   RunProgram([] {
-    const std::pair<int, int> cases[] = {{1, 14}, {9, 14}, {10, 21}, {99, 21}, {100, 28}};
-    for (const auto& [lines, width] : cases) {
+    const auto width = [](const std::string& digits) { return Editor->TextWidth(scintilla::STYLE_LINENUMBER, digits); };
+    const auto fits = [&](int lines) {
       SCOPED_TRACE(lines);
       SetTextAndCaret(std::string(static_cast<std::size_t>(lines - 1), '\n'), 0);
-      EXPECT_EQ(Editor->GetMarginWidthN(1), width);
-    }
+      const std::string number = std::to_string(lines);
+      EXPECT_GE(Editor->GetMarginWidthN(1), width(number) + width("9"));
+      EXPECT_LT(Editor->GetMarginWidthN(1), width(number + "99"));
+      return Editor->GetMarginWidthN(1);
+    };
+    const std::pair<int, int> sameDigits[] = {{1, 9}, {10, 99}, {100, 999}, {10000, 99999}};
+    for (const auto& [low, high] : sameDigits) EXPECT_EQ(fits(low), fits(high));
     SetTextAndCaret("\n\n\n\n\n\n\n\n", 8);
+    const int nineLines = Editor->GetMarginWidthN(1);
     QTest::keyClick(EditingWidget(), Qt::Key_Return);
     Settle();
     EXPECT_EQ(Editor->GetLineCount(), 10);
-    EXPECT_EQ(Editor->GetMarginWidthN(1), 21);
+    EXPECT_GT(Editor->GetMarginWidthN(1), nineLines);
+
+    // A large font needs more than seven pixels a digit.
+    Editor->StyleSetSize(scintilla::STYLE_LINENUMBER, 30);
+    EXPECT_GT(fits(10000), 6 * 7);
   });
 }
 

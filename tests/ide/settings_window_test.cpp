@@ -315,6 +315,26 @@ TEST_F(SettingsWindowTest, TheFontButtonWritesFaceAndSizeUnlessCancelled) {
   EXPECT_EQ(ProgramFile("default.txt"), "[配色]\r\nfont-family=DejaVu Sans Mono\r\nfont-size=14\r\n");
   ASSERT_EQ(dialogs_.size(), 2u);
   EXPECT_EQ(dialogs_[1].kind, framework::DialogKind::Font);
+  // Both start at the font that default.txt names: the cancel chose nothing.
+  EXPECT_EQ(dialogs_[0].font, (framework::FontChoice{"宋体", 12}));
+  EXPECT_EQ(dialogs_[1].font, (framework::FontChoice{"宋体", 12}));
+}
+
+// The dialog starts at the font in use, so that OK without a look keeps it: the font that
+// default.txt names (above), else the editor's own, and after a choice the one chosen.
+TEST_F(SettingsWindowTest, WithoutFontKeysTheFontDialogStartsAtTheEditorsFont) {
+  WriteBaseFile("default.txt", "[配色]\r\nfont-family=DejaVu Sans Mono\r\nfont-size=11\r\n");
+  WriteProgramFile("default.txt", "[配色]\r\n注释颜色=1\r\n");
+  framework::DialogReply chosen;
+  chosen.font = {"DejaVu Sans", 14};
+  answers_.push_back(chosen);
+  WithSettingsWindow([] {
+    Click(kFontButton);
+    Click(kFontButton);
+  });
+  ASSERT_EQ(dialogs_.size(), 2u);
+  EXPECT_EQ(dialogs_[0].font, (framework::FontChoice{"DejaVu Sans Mono", 11}));
+  EXPECT_EQ(dialogs_[1].font, chosen.font);
 }
 
 }  // namespace
