@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "platform/console_script.h"
 #include "platform/win_types.h"
 
 namespace platform {
@@ -102,6 +103,10 @@ BOOL ReadFile(HANDLE file, void* buffer, DWORD bytesToRead, DWORD* bytesRead, vo
 // STILL_ACTIVE while the child runs; afterwards its exit status (128 + the signal's number for
 // a child ended by a signal). The child is reaped here.
 BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode);
+
+// How the program that a console ("cmd.exe /k") ran ended, as its interpreter recorded it. Fails
+// for any other process and while the console still runs.
+BOOL GetConsoleProgramEnd(HANDLE process, ConsoleProgramEnd* end);
 
 // Ends the child with everything it started (its process group) and reaps it; exitCode becomes
 // its exit code. Fails for a handle that is no process; a child that has ended stays as it was.
