@@ -29,7 +29,7 @@ namespace {
 // runs the program of the last 连接 only where F5 would run its own. A 编译 starts afresh: a
 // program linked before it is not the new object's; so does another document.
 struct SeparateBuildState {
-  unsigned Document = 0;       // the DocumentNumber of the document they were built from
+  unsigned Document = 0;  // the DocumentNumber of the document they were built from
   std::string CompiledObject{};  // the empty text when the last 编译 made none, or before the first
   std::string LinkedProgram{};
   std::optional<RunDecision> LastLink{};  // nothing when no 连接 came since the last 编译

@@ -47,7 +47,9 @@ TEST_F(ConsoleOnXvfbTest, TheProgramsEndComesBackHoweverTheWindowWent) {
     ASSERT_NE(console, 0u) << "no console";
     ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(PathOf("started")); }, 30s)) << "the program did not start";
     platform::DWORD status = platform::STILL_ACTIVE;
-    const auto ended = [&] { return platform::GetExitCodeProcess(info.hProcess, &status) && status != platform::STILL_ACTIVE; };
+    const auto ended = [&] {
+      return platform::GetExitCodeProcess(info.hProcess, &status) && status != platform::STILL_ACTIVE;
+    };
     EXPECT_TRUE(WaitFor(
         [&] {
           if (!ended()) c.then(console);

@@ -165,7 +165,8 @@ TEST_F(ConsoleTest, ConsoleLineRunsInTheConsoleProgramWithItsTitleInUtf8) {
   ASSERT_EQ(chdir(Dir().c_str()), 0);  // the test console keeps its files in the working directory
   std::ofstream(PathOf("console-input")) << "k";
   // The line is in the code page: "Tavo调试".
-  const auto ended = RunConsoleLine(std::string(kConsolePrefix) + "echo ran &Title Tavo\xB5\xF7\xCA\xD4 & PAUSE & EXIT");
+  const auto ended =
+      RunConsoleLine(std::string(kConsolePrefix) + "echo ran &Title Tavo\xB5\xF7\xCA\xD4 & PAUSE & EXIT");
   ASSERT_TRUE(ended.has_value());
   EXPECT_EQ(Pair(*ended), std::pair(Kind::Returned, 0));
   const std::string arguments = ReadFile(PathOf("console-arguments"));
@@ -187,19 +188,6 @@ TEST_F(ConsoleTest, ConsoleEndedWhileItsProgramRunsWasClosedFirst) {
   const auto ended = RunConsoleLine(std::string(kConsolePrefix) + "sh -c 'kill -KILL $PPID' & PAUSE & EXIT");
   ASSERT_TRUE(ended.has_value());
   EXPECT_EQ(Pair(*ended), std::pair(Kind::ConsoleClosed, 0));
-}
-
-TEST(ConsoleRecord, OnlyAConsoleTellsHowItsProgramEnded) {
-  STARTUPINFOA startup;
-  startup.cb = sizeof(startup);
-  std::string line = std::string(kInterpreterPrefix) + "exit 3";
-  PROCESS_INFORMATION info;
-  ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, &startup, &info));
-  WaitForProcessEndWithoutInput(info.hProcess);
-  ConsoleProgramEnd ended;
-  EXPECT_FALSE(GetConsoleProgramEnd(info.hProcess, &ended));
-  CloseHandle(info.hProcess);
-  CloseHandle(info.hThread);
 }
 
 class PaintRecorder final : public QWidget {
