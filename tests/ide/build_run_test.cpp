@@ -536,6 +536,18 @@ TEST_F(BuildRunTest, CompileLinkAndRunRowsSayWhatEachStepCameTo) {
   EXPECT_TRUE(dialogs_.empty());
 }
 
+// 执行 adds no row for a clean run, where the link's row stands; one that failed says how.
+TEST_F(BuildRunTest, RunningTheLinkedProgramSaysHowItFailed) {
+  WriteBaseFile("three.c", "int main(void) { return 3; }\r\n");
+  RunProgram([&] {
+    LoadFileAsDocument(PathOf("three.c"));
+    ChooseFromMenuBar(2, 1);
+    ChooseFromMenuBar(2, 2);
+    ChooseFromMenuBar(2, 3);
+    EXPECT_EQ(Rows().back(), (std::vector<std::string>{"失败", "", "程序结束，返回值 3"}));
+  });
+}
+
 // After 编译 and 连接 of e.c, each way another document comes into the editor, or the document
 // takes another file: 执行 runs nothing, and 连接 asks for a compile in place of the old rows.
 TEST_F(BuildRunTest, AnotherDocumentStartsTheSeparateStepsAfresh) {
