@@ -82,7 +82,8 @@ BOOL CreatePipe(HANDLE* readEnd, HANDLE* writeEnd, SECURITY_ATTRIBUTES* attribut
 // in the system's encoding, as the file routines hand over paths. With STARTF_USESTDHANDLES
 // the child's standard output and error are the pipe ends hStdOutput and hStdError, and its
 // input hStdInput; a null or unknown handle there is /dev/null. Without it the child writes to
-// the caller's own output and error. Its input is never the caller's terminal. The show-window
+// the caller's own output and error. Its input is never the caller's terminal. A console also
+// gets the write end of its interpreter's record, as descriptor kConsoleRecordFd. The show-window
 // field and the creation flags are accepted: a shell child has no window, a console always
 // shows one. Thread handle and id name its main thread.
 BOOL CreateProcessA(const char* applicationName, char* commandLine,
