@@ -32,11 +32,9 @@ bool PrintedNothingThatForbidsRunning(const std::optional<std::string>& printed)
 std::vector<AnswerRow> AnswerRows(std::string_view answer) {
   std::vector<AnswerRow> rows;
   for (const std::string_view line : platform::AnsiSplit(answer, kAnswerRowEnd)) {
-    const std::vector<std::string_view> fields = platform::AnsiSplit(line, kAnswerFieldSeparator);
-    if (fields.size() < 2) continue;
-    const std::string_view lineField = fields.back();
-    const auto messageLength = static_cast<std::size_t>(lineField.data() - line.data()) - kAnswerFieldSeparator.size();
-    rows.push_back({line.substr(0, messageLength), lineField});
+    const std::size_t lastSeparator = platform::AnsiFindLast(line, kAnswerFieldSeparator);
+    if (lastSeparator == std::string_view::npos) continue;
+    rows.push_back({line.substr(0, lastSeparator), line.substr(lastSeparator + kAnswerFieldSeparator.size())});
   }
   return rows;
 }

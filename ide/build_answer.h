@@ -13,8 +13,9 @@ struct AnswerRow {
   std::string_view Line;
 };
 
-// The rows of the answer; a line without text after a separator is no row. The line is the last
-// field, so a message may hold the separator itself (an #error text can) and stays whole.
+// The rows of the answer: one for each line that holds the separator, its line field possibly
+// empty. The line is the last field, so a message may hold the separator itself (an #error text
+// can) and stays whole.
 std::vector<AnswerRow> AnswerRows(std::string_view answer);
 
 // The number a line field begins with; full-width digits and blanks count as their ASCII forms.

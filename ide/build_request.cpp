@@ -23,18 +23,18 @@ int RandomWholeNumber(int from, int to) {
 }
 
 // Made anew, so a link planted in a shared Debug/ cannot send the text elsewhere; unwritten, the
-// compiler would build whatever an earlier build left there. Nothing, and no message, when the
-// user stops at a character the code page lacks.
-std::optional<std::string> WriteEditorTextToDebug() {
-  if (!AcceptCharactersTheCodePageLacks(EditorTextUse::Build)) return std::nullopt;
+// compiler would build whatever an earlier build left there. No message when the user stops at a
+// character the code page lacks: that question was the message.
+std::variant<std::string, NotBuilt> WriteEditorTextToDebug() {
+  if (!AcceptCharactersTheCodePageLacks(EditorTextUse::Build)) return NotBuilt::LackingCharactersDeclined;
   const std::string source = DataPath(data_file::DebugFolder, std::to_string(RandomWholeNumber(1, 10)) + ".c");
   if (platform::WriteFileAnew(source, EditorTextToSave())) return source;
   framework::MessageBox("无法写入临时源文件“" + source + "”，没有编译。请检查Debug文件夹是否存在、是否可写。", std::string(),
                         framework::MB_ICONERROR);
-  return std::nullopt;
+  return NotBuilt::SourceNotWritten;
 }
 
-std::optional<std::string> InputPath(const BuildInput& from) {
+std::variant<std::string, NotBuilt> InputPath(const BuildInput& from) {
   if (const auto* file = std::get_if<InputFile>(&from)) return file->path;
   return WriteEditorTextToDebug();
 }
@@ -52,17 +52,20 @@ std::string InputArguments(const BuildProduct& makes, const std::string& input) 
 
 }  // namespace
 
-std::optional<BuildResult> RunBuild(const BuildRequest& request) {
-  const std::optional<std::string> input = InputPath(request.from);
-  if (!input) return std::nullopt;
-  const std::string output = OutputPath(request.makes, *input);
+BuildOutcome RunBuild(const BuildRequest& request) {
+  const std::variant<std::string, NotBuilt> inputPath = InputPath(request.from);
+  if (const NotBuilt* notBuilt = std::get_if<NotBuilt>(&inputPath)) return *notBuilt;
+  const std::string& input = std::get<std::string>(inputPath);
+  const std::string output = OutputPath(request.makes, input);
+  platform::DeleteFile(output);
+  // Should the old output stay (a folder, no right to remove it), only a new time tells.
   const std::optional<long long> before = platform::ModificationTime(output);
   const std::string configured = platform::GetPrivateProfileStringA(kCompilerSection, kCompilerKey, "", ConfigIniPath());
-  const char* printed = RunCompiler(InputArguments(request.makes, *input), platform::ShellQuoted(CompilerPath(configured)),
+  const char* printed = RunCompiler(InputArguments(request.makes, input), platform::ShellQuoted(CompilerPath(configured)),
                                     platform::ShellQuoted(output));
-  LastBuiltSource = *input;
+  LastBuiltSource = input;
   const std::optional<long long> after = platform::ModificationTime(output);
   // The compiler prints in the system's encoding, paths included.
-  return BuildResult{*input, output, printed ? std::optional(platform::NativeToAnsi(printed)) : std::nullopt,
+  return BuildResult{input, output, printed ? std::optional(platform::NativeToAnsi(printed)) : std::nullopt,
                      after && after != before};
 }

@@ -34,8 +34,14 @@ struct BuildResult {
   bool wroteOutput = false;            // it wrote the output: a file there from before does not count
 };
 
+// Why the editor's text was not built: the user stopped at a character the code page lacks, or
+// its numbered file could not be written (a message said so).
+enum class NotBuilt { LackingCharactersDeclined, SourceNotWritten };
+
+using BuildOutcome = std::variant<BuildResult, NotBuilt>;
+
 // Runs the configured compiler on the request and sets LastBuiltSource to the file it was given.
-// The editor's text is built only when the user goes on past a character the code page lacks and
-// its numbered file could be written (a message says so otherwise); then nothing comes back and
-// no compiler runs.
-std::optional<BuildResult> RunBuild(const BuildRequest& request);
+// Tavo's own output from before is removed first, so that a file there afterwards is this build's
+// however coarse the file system's times. Where the editor's text cannot be built, no compiler
+// runs and the reason comes back.
+BuildOutcome RunBuild(const BuildRequest& request);

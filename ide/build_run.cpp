@@ -12,11 +12,13 @@
 #include "ide/config_ini.h"
 #include "ide/console_run.h"
 #include "ide/data_files.h"
+#include "ide/documents.h"
 #include "ide/editing_commands.h"
 #include "ide/main_window.h"
 #include "ide/main_window_definition.h"
 #include "ide/output_panel.h"
 #include "ide/plugins.h"
+#include "ide/program_end_text.h"
 #include "platform/file_system.h"
 #include "platform/ini_file.h"
 #include "platform/shell_quote.h"
@@ -25,14 +27,22 @@ namespace {
 
 // What the separate steps hand on: 连接 links the object of the last 编译 that made one, and 执行
 // runs the program of the last 连接 only where F5 would run its own. A 编译 starts afresh: a
-// program linked before it is not the new object's.
+// program linked before it is not the new object's; so does another document.
 struct SeparateBuildState {
-  std::string CompiledObject;  // the empty text when the last 编译 made none, or before the first
-  std::string LinkedProgram;
-  std::optional<RunDecision> LastLink;  // nothing when no 连接 came since the last 编译
+  unsigned Document = 0;  // the DocumentNumber of the document they were built from
+  std::string CompiledObject{};  // the empty text when the last 编译 made none, or before the first
+  std::string LinkedProgram{};
+  std::optional<RunDecision> LastLink{};  // nothing when no 连接 came since the last 编译
 };
 
 SeparateBuildState SeparateBuild;
+
+// What the separate steps hand on for the document in the editor: nothing, when it came after
+// the last of them.
+SeparateBuildState& SeparateBuildOfThisDocument() {
+  if (SeparateBuild.Document != DocumentNumber()) SeparateBuild = {DocumentNumber()};
+  return SeparateBuild;
+}
 
 constexpr char kAnalysisExport[] = "Analysis";
 
@@ -65,13 +75,25 @@ void ReportMissingAnalysis(const std::string& plugin, const std::string& reason)
                         std::string(), framework::MB_ICONERROR);
 }
 
+// An F5, 编译 or 连接 that builds nothing says why in place of the earlier build's rows, which
+// would read as its own.
+void ShowNothingBuilt(const std::string& why) {
+  ClearOutputRows();
+  AddBuildStepRow(why);
+}
+
+void ShowNothingBuilt(NotBuilt why) {
+  ShowNothingBuilt(why == NotBuilt::SourceNotWritten ? "没有编译：无法写入临时源文件"
+                                                     : "没有编译：源代码中有系统编码无法表示的字符");
+}
+
 constexpr char kNotRunWarnings[] = "程序没有运行：编译器给出了警告，请先改正";
 constexpr char kNotRunNoProgram[] = "程序没有运行：编译器没有生成程序";
 
 void RunOrSayWhyNot(const BuildResult& built) {
   switch (DecideRun(built.printed, built.wroteOutput)) {
     case RunDecision::Run:
-      if (RunInConsole(Quoted(built.output) + " &Title Tavo调试 & PAUSE & EXIT")) AddRunRow();
+      if (const auto ended = RunInConsole(Quoted(built.output) + " &Title Tavo调试 & PAUSE & EXIT")) AddRunRow(*ended);
       return;
     case RunDecision::NotRunWarnings:
       AddBuildStepRow(kNotRunWarnings);
@@ -120,11 +142,13 @@ void AnalyseBuildOutput(const std::string& output) {
 void CompileAndRun() {
   if (!MayStartBuild()) return;
   SetDebugButtonDisabled(true);
-  const std::optional<BuildResult> built = RunBuild({EditorText{}, ProgramAt{DataPath(data_file::DebugProgram)}});
+  const BuildOutcome outcome = RunBuild({EditorText{}, ProgramAt{DataPath(data_file::DebugProgram)}});
   if (MainWindow == nullptr) return;  // closed while the compiler ran: the program is ending
-  if (built) {
+  if (const auto* built = std::get_if<BuildResult>(&outcome)) {
     AnalyseBuildOutput(built->printed.value_or(""));
     RunOrSayWhyNot(*built);
+  } else {
+    ShowNothingBuilt(std::get<NotBuilt>(outcome));
   }
   SetDebugButtonDisabled(false);
 }
@@ -132,9 +156,15 @@ void CompileAndRun() {
 void CompileOnly() {
   if (!MayStartBuild()) return;
   const BuildInput source = IsSaved == 1 ? BuildInput(InputFile{CurrentFilePath}) : EditorText{};
-  const std::optional<BuildResult> built = RunBuild({source, ObjectBesideSource{}});
-  if (MainWindow == nullptr || !built) return;
-  SeparateBuild = {};  // what was linked before is not the new object's
+  const unsigned document = DocumentNumber();  // another may come while the compiler runs
+  const BuildOutcome outcome = RunBuild({source, ObjectBesideSource{}});
+  if (MainWindow == nullptr) return;
+  SeparateBuild = {document};  // what was compiled or linked before is not what this 编译 builds
+  const auto* built = std::get_if<BuildResult>(&outcome);
+  if (!built) {
+    ShowNothingBuilt(std::get<NotBuilt>(outcome));
+    return;
+  }
   if (built->wroteOutput) SeparateBuild.CompiledObject = built->output;
   AnalyseBuildOutput(built->printed.value_or(""));
   AddStepRow(*built, kCompileRows);
@@ -142,27 +172,34 @@ void CompileOnly() {
 
 void LinkProgram() {
   if (!MayStartBuild()) return;
-  if (SeparateBuild.CompiledObject.empty()) {
-    AddBuildStepRow("没有连接：请先编译成功");
+  const std::string object = SeparateBuildOfThisDocument().CompiledObject;
+  if (object.empty()) {
+    ShowNothingBuilt("没有连接：请先编译成功");
     return;
   }
-  const std::string object = SeparateBuild.CompiledObject;
-  const std::optional<BuildResult> built = RunBuild({InputFile{object}, ProgramAt{object + ".exe"}});
-  if (MainWindow == nullptr || !built) return;
-  SeparateBuild.LinkedProgram = built->output;
-  SeparateBuild.LastLink = DecideRun(built->printed, built->wroteOutput);
-  AnalyseBuildOutput(built->printed.value_or(""));
-  AddStepRow(*built, kLinkRows);
+  const BuildOutcome outcome = RunBuild({InputFile{object}, ProgramAt{object + ".exe"}});
+  if (MainWindow == nullptr) return;
+  const BuildResult& built = std::get<BuildResult>(outcome);  // a file given as it is is always built
+  SeparateBuild.LinkedProgram = built.output;
+  SeparateBuild.LastLink = DecideRun(built.printed, built.wroteOutput);
+  AnalyseBuildOutput(built.printed.value_or(""));
+  AddStepRow(built, kLinkRows);
 }
 
 void RunLinkedProgram() {
-  if (!SeparateBuild.LastLink) {
+  const SeparateBuildState& separate = SeparateBuildOfThisDocument();
+  if (!separate.LastLink) {
     AddBuildStepRow("程序没有运行：请先连接");
     return;
   }
-  switch (*SeparateBuild.LastLink) {
+  switch (*separate.LastLink) {
     case RunDecision::Run:
-      RunInConsole(Quoted(SeparateBuild.LinkedProgram) + " &Title Tavo编译连接模式(编译-》连接) & PAUSE & EXIT");
+      // The link's row stands for a clean run; a program that failed says how.
+      if (const auto ended =
+              RunInConsole(Quoted(separate.LinkedProgram) + " &Title Tavo编译连接模式(编译-》连接) & PAUSE & EXIT");
+          ended && !ProgramEndText(*ended).empty()) {
+        AddRunRow(*ended);
+      }
       return;
     case RunDecision::NotRunWarnings:
       AddBuildStepRow(kNotRunWarnings);

@@ -6,7 +6,7 @@
 #include "platform/process.h"
 #include "platform/window.h"
 
-bool RunInConsole(const std::string& commands) {
+std::optional<platform::ConsoleProgramEnd> RunInConsole(const std::string& commands) {
   std::string commandLine = platform::kConsolePrefix + commands;
   platform::STARTUPINFOA startup;
   startup.cb = sizeof(startup);
@@ -17,19 +17,21 @@ bool RunInConsole(const std::string& commands) {
                                 &process)) {
     framework::MessageBox(std::string("无法打开运行程序的控制台窗口：找不到程序“") + platform::kConsoleProgram + "”。",
                           std::string(), framework::MB_ICONERROR);
-    return false;
+    return std::nullopt;
   }
   platform::WaitForProcessEndWithoutInput(process.hProcess);
   platform::DWORD status = 0;
   platform::GetExitCodeProcess(process.hProcess, &status);
+  platform::ConsoleProgramEnd ended;
+  platform::GetConsoleProgramEnd(process.hProcess, &ended);
   platform::CloseHandle(process.hProcess);
   platform::CloseHandle(process.hThread);
-  // The console ends with status 0 however the program inside it ended, and also when the user
-  // closes its window; any other status is its own failure: no display to show on, a terminal
-  // it could not open, its window lost.
-  if (status == 0) return true;
+  // Once the console has run its commands, its own exit status says nothing of the program: a
+  // window closed or lost ends it in whatever way. Before that, it is the console's failure: no
+  // display to show on, a terminal it could not open.
+  if (ended.kind != platform::ConsoleProgramEnd::Kind::ConsoleFailed) return ended;
   framework::MessageBox(std::string("运行程序的控制台窗口异常结束（") + platform::kConsoleProgram + "的退出状态为" +
                             std::to_string(status) + "），程序可能没有运行。请确认图形显示可用后再试。",
                         std::string(), framework::MB_ICONERROR);
-  return false;
+  return std::nullopt;
 }

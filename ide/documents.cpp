@@ -30,6 +30,10 @@ struct DocumentFileState {
 
 DocumentFileState DocumentFile;
 
+unsigned CurrentDocumentNumber = 0;
+
+void StartAnotherDocument() { ++CurrentDocumentNumber; }
+
 constexpr const char* kSaveFailed = "保存失败";
 
 // The file dialog's name survives a cancel, so it is emptied first: the empty text afterwards
@@ -70,6 +74,7 @@ bool WriteEditorText(const std::string& path) {
 }
 
 void ClearDocument() {
+  StartAnotherDocument();
   Editor->ClearAll();
   Editor->EmptyUndoBuffer();
   CurrentFilePath.clear();
@@ -124,6 +129,8 @@ UnsavedTextOutcome AskToSaveUnsavedText() {
 
 bool IsDocumentSaved() { return IsSaved == 1; }
 
+unsigned DocumentNumber() { return CurrentDocumentNumber; }
+
 // The component hands every changed text to a modification handler, converted: 10 MB for a big
 // file put in. Only the first change after a load or save tells anything, so the handler is
 // bound only while the document is saved.
@@ -170,6 +177,7 @@ void SaveDocumentAs() {
     framework::MessageBox(kSaveFailed);
     return;
   }
+  if (path != CurrentFilePath) StartAnotherDocument();
   CurrentFilePath = path;
   AddRecentFile(path);
   ShowDocumentPath(CurrentFilePath);
@@ -202,6 +210,7 @@ void OnMainWindowDropTargetFileDropped(const std::string& path) {
 }
 
 void PutDocumentTextIntoEditor(const std::string& text) {
+  StartAnotherDocument();
   Editor->SetText(text);
   Editor->EmptyUndoBuffer();
   GiveTheEditorTheKeyboard();

@@ -40,6 +40,11 @@ void MarkDocumentSaved();
 void MarkDocumentChanged();
 int OnEditorModified(int modificationType);
 
+// A number that changes whenever another document comes into the editor (new, opened, dropped)
+// or the document takes another file (Save As): what was built from the document before is not
+// the new one's.
+unsigned DocumentNumber();
+
 // Asks to save unsaved text, then starts a new document. False when the user chose to save
 // and the save was declined or failed; the document is then untouched.
 bool NewDocument();

@@ -13,6 +13,7 @@
 #include "ide/main_window.h"
 #include "ide/main_window_definition.h"
 #include "ide/main_window_layout.h"
+#include "ide/program_end_text.h"
 #include "platform/clipboard.h"
 #include "platform/ini_file.h"
 
@@ -75,7 +76,14 @@ void AddBuildStepRow(const std::string& details) {
   OutputList()->AddRow({TimeStampText(), "", "", details}, kBuildStepImage);
 }
 
-void AddRunRow() { OutputList()->AddRow({TimeStampText(), "成功"}, kRunImage); }
+void AddRunRow(const platform::ConsoleProgramEnd& ended) {
+  const std::string details = ProgramEndText(ended);
+  if (details.empty()) {
+    OutputList()->AddRow({TimeStampText(), "成功"}, kRunImage);
+  } else {
+    OutputList()->AddRow({TimeStampText(), "失败", "", details}, kErrorImage);
+  }
+}
 
 std::string TimeStampText() {
   const std::time_t now = std::time(nullptr);

@@ -1,5 +1,7 @@
 #include "platform/console_script.h"
 
+#include <charconv>
+#include <csignal>
 #include <optional>
 
 #include "platform/ansi_text.h"
@@ -72,10 +74,51 @@ std::string PauseLines() {
          "echo\n";
 }
 
+// Redirections of the record's descriptor: writing on it, and closing it for a command.
+const std::string kToRecord = ">&" + std::to_string(kConsoleRecordFd);
+const std::string kRecordClosed = std::to_string(kConsoleRecordFd) + ">&-";
+
+// The mark: the console is open, or a program starts.
+std::string MarkLine() { return "echo - " + kToRecord + "\n"; }
+
+// The program does not get the record's descriptor: something it starts and leaves running
+// would hold the record open after the console has gone.
+std::string ProgramLines(std::string_view command) {
+  return MarkLine() + "{ " + std::string(command) + "\n} " + kRecordClosed + "\necho $? " + kToRecord + "\n";
+}
+
+ConsoleProgramEnd EndOfStatus(int status) {
+  constexpr int kSignalBase = 128;
+  const int signal = status - kSignalBase;
+  if (signal <= 0 || signal >= NSIG) return {ConsoleProgramEnd::Kind::Returned, status};
+  if (signal == SIGHUP) return {ConsoleProgramEnd::Kind::ConsoleClosed, 0};
+  return {ConsoleProgramEnd::Kind::Signalled, signal};
+}
+
+// The last whole line of the record, without its line end; nothing when it holds none.
+std::optional<std::string_view> LastRecordLine(std::string_view record) {
+  const std::size_t end = record.find_last_of('\n');
+  if (end == std::string_view::npos) return std::nullopt;
+  record = record.substr(0, end);
+  const std::size_t start = record.find_last_of('\n');
+  return start == std::string_view::npos ? record : record.substr(start + 1);
+}
+
 }  // namespace
 
+ConsoleProgramEnd ConsoleProgramEndOf(std::string_view record) {
+  const std::optional<std::string_view> line = LastRecordLine(record);
+  if (!line) return {};
+  int status = 0;
+  const char* end = line->data() + line->size();
+  const auto [parsed, error] = std::from_chars(line->data(), end, status);
+  // The mark: no program has ended since the console opened or the last one started.
+  if (error != std::errc() || parsed != end) return {ConsoleProgramEnd::Kind::ConsoleClosed, 0};
+  return EndOfStatus(status);
+}
+
 std::string ConsoleScript(std::string_view commands) {
-  std::string script;
+  std::string script = MarkLine();
   for (const std::string_view command : Commands(commands)) {
     if (const auto title = TitleOf(command)) {
       script += SetTitleLine(*title);
@@ -84,10 +127,10 @@ std::string ConsoleScript(std::string_view commands) {
     } else if (IsWord(command, "exit")) {
       return script + "exit\n";
     } else {
-      script += std::string(command) + "\n";
+      script += ProgramLines(command);
     }
   }
-  return script + "exec /bin/sh -i\n";
+  return script + "exec /bin/sh -i " + kRecordClosed + "\n";
 }
 
 std::vector<std::string> ConsoleArguments(std::string_view commands) {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include "platform/handle_table.h"
@@ -22,6 +23,9 @@ struct ChildProcess {
   UniqueFd endFd;  // a pidfd, readable once the child has ended; invalid where the kernel has none
   bool ended = false;
   std::uint32_t exitCode = 0;
+  // A console's: the read end of its interpreter's record, and what has been read from it.
+  UniqueFd recordFd{};
+  std::string record{};
 };
 
 struct ChildThread {

@@ -95,14 +95,17 @@ int SetSpawnAttributes(posix_spawnattr_t* attributes) {
   return error;
 }
 
-// Starts the program (searched on PATH when it names no folder); -1 when it cannot be started.
-pid_t Spawn(const std::vector<std::string>& arguments, const STARTUPINFOA& startup, const char* currentDirectory) {
+// Starts the program (searched on PATH when it names no folder), with recordFd (unless it is -1)
+// as the console's record descriptor; -1 when it cannot be started.
+pid_t Spawn(const std::vector<std::string>& arguments, const STARTUPINFOA& startup, const char* currentDirectory,
+            int recordFd) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
   posix_spawn_file_actions_init(&actions);
   posix_spawnattr_init(&attributes);
   int error = AddStandardHandles(&actions, startup);
   if (!error && currentDirectory) error = posix_spawn_file_actions_addchdir_np(&actions, currentDirectory);
+  if (!error && recordFd >= 0) error = posix_spawn_file_actions_adddup2(&actions, recordFd, kConsoleRecordFd);
   if (!error) error = SetSpawnAttributes(&attributes);
   pid_t pid = -1;
   if (!error) {
@@ -127,6 +130,35 @@ std::optional<std::vector<std::string>> InterpreterArguments(std::string_view li
     return ConsoleArguments(AnsiToNative(std::string(line.substr(std::strlen(kConsolePrefix)))));
   }
   return std::nullopt;
+}
+
+// The pipe on which a console's interpreter records how its program ended. The read end does not
+// block: it is read once the console has ended, while something the program started may still
+// hold the write end.
+struct RecordPipe {
+  UniqueFd readEnd;
+  UniqueFd writeEnd;
+};
+
+std::optional<RecordPipe> OpenRecordPipe() {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+  RecordPipe pipe{UniqueFd(fds[0]), UniqueFd(fds[1])};
+  if (::fcntl(fds[0], F_SETFL, O_NONBLOCK) != 0) return std::nullopt;
+  return pipe;
+}
+
+// Adds what the descriptor holds now to the text.
+void ReadWaiting(int fd, std::string& text) {
+  char buffer[256];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      text.append(buffer, static_cast<std::size_t>(count));
+    } else if (count == 0 || errno != EINTR) {
+      return;
+    }
+  }
 }
 
 // A descriptor that turns readable when the child ends, or -1 on a kernel without pidfds.
@@ -170,9 +202,12 @@ BOOL CreateProcessA(const char* applicationName, char* commandLine, SECURITY_ATT
   if (applicationName || environment || !commandLine || !startupInfo || !processInformation) return 0;
   const auto arguments = InterpreterArguments(commandLine);
   if (!arguments) return 0;
-  const pid_t pid = Spawn(*arguments, *startupInfo, currentDirectory);
+  std::optional<RecordPipe> record;
+  if (std::string_view(commandLine).starts_with(kConsolePrefix) && !(record = OpenRecordPipe())) return 0;
+  const pid_t pid = Spawn(*arguments, *startupInfo, currentDirectory, record ? record->writeEnd.Get() : -1);
   if (pid < 0) return 0;
   ChildProcess child{pid, UniqueFd(OpenProcessEndDescriptor(pid))};
+  if (record) child.recordFd = std::move(record->readEnd);
   processInformation->hProcess = KernelObjects().Insert(std::move(child));
   processInformation->hThread = KernelObjects().Insert(ChildThread{pid});
   processInformation->dwProcessId = static_cast<DWORD>(pid);
@@ -217,6 +252,19 @@ BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode) {
     *exitCode = PollChild(*child) ? child->exitCode : STILL_ACTIVE;
   });
   return isProcess ? 1 : 0;
+}
+
+BOOL GetConsoleProgramEnd(HANDLE process, ConsoleProgramEnd* end) {
+  if (!end) return 0;
+  bool ended = false;
+  KernelObjects().Visit(process, [&](KernelObject& object) {
+    auto* child = std::get_if<ChildProcess>(&object);
+    if (!child || !child->recordFd.Valid() || !PollChild(*child)) return;
+    ended = true;
+    ReadWaiting(child->recordFd.Get(), child->record);
+    *end = ConsoleProgramEndOf(child->record);
+  });
+  return ended ? 1 : 0;
 }
 
 BOOL TerminateProcess(HANDLE process, UINT exitCode) {

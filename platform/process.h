@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "platform/console_script.h"
 #include "platform/win_types.h"
 
 namespace platform {
@@ -81,7 +82,8 @@ BOOL CreatePipe(HANDLE* readEnd, HANDLE* writeEnd, SECURITY_ATTRIBUTES* attribut
 // in the system's encoding, as the file routines hand over paths. With STARTF_USESTDHANDLES
 // the child's standard output and error are the pipe ends hStdOutput and hStdError, and its
 // input hStdInput; a null or unknown handle there is /dev/null. Without it the child writes to
-// the caller's own output and error. Its input is never the caller's terminal. The show-window
+// the caller's own output and error. Its input is never the caller's terminal. A console also
+// gets the write end of its interpreter's record, as descriptor kConsoleRecordFd. The show-window
 // field and the creation flags are accepted: a shell child has no window, a console always
 // shows one. Thread handle and id name its main thread.
 BOOL CreateProcessA(const char* applicationName, char* commandLine,
@@ -102,6 +104,10 @@ BOOL ReadFile(HANDLE file, void* buffer, DWORD bytesToRead, DWORD* bytesRead, vo
 // STILL_ACTIVE while the child runs; afterwards its exit status (128 + the signal's number for
 // a child ended by a signal). The child is reaped here.
 BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode);
+
+// How the program that a console ("cmd.exe /k") ran ended, as its interpreter recorded it. Fails
+// for any other process and while the console still runs.
+BOOL GetConsoleProgramEnd(HANDLE process, ConsoleProgramEnd* end);
 
 // Ends the child with everything it started (its process group) and reaps it; exitCode becomes
 // its exit code. Fails for a handle that is no process; a child that has ended stays as it was.

@@ -23,7 +23,8 @@ TEST(BuildAnswer, AnswerLinesBecomeRowsWithTheLineAsTheLastField) {
       {"error: a^&/4\r\nwarning: b^&/12\r\n", {{"error: a", "4"}, {"warning: b", "12"}}},
       {"error: #error x ^&/ y^&/6\r\n", {{"error: #error x ^&/ y", "6"}}},
       {"error: on no line^&/0", {{"error: on no line", "0"}}},
-      {"no separator\r\n^&/\r\nempty line field^&/\r\n", {}},
+      {"no separator\r\n\r\n", {}},
+      {"empty line field^&/\r\n^&/\r\n", {{"empty line field", ""}, {"", ""}}},
       {"^&/3\r\n", {{"", "3"}}},
       // Matched at character starts: the 0x5E trail byte of \x81\x5E is no separator's start.
       {"\x81^&/x^&/2\r\n", {{"\x81^&/x", "2"}}},

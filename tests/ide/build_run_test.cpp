@@ -16,11 +16,14 @@
 
 #include "commands_fixture.h"
 #include "document_fixture.h"
+#include "framework/list_box.h"
 #include "framework/list_view.h"
 #include "ide/build_run.h"
 #include "ide/config_ini.h"
 #include "ide/documents.h"
 #include "ide/output_panel.h"
+#include "ide/start_window.h"
+#include "ide/start_window_definition.h"
 #include "ide/editing_commands.h"
 #include "platform/code_page.h"
 #include "platform/ini_file.h"
@@ -171,6 +174,33 @@ TEST_F(BuildRunTest, CompileAndRunRunsOnlyAProgramItMadeWhenTheCompilerPrintedNo
   });
 }
 
+// Programs built by gcc, run in the console that stands in for xterm: the run's row says how each
+// ended. The last one ends its console while it runs, as closing the window would.
+TEST_F(BuildRunTest, TheRunRowSaysHowTheProgramEnded) {
+  using Row = std::vector<std::string>;
+  const struct {
+    const char* body;
+    Row row;
+  } cases[] = {
+      {"return 0;", {"成功", "", ""}},
+      {"return 3;", {"失败", "", "程序结束，返回值 3"}},
+      {"int *volatile p = 0; return *p;", {"失败", "", "程序异常结束：段错误（信号 11）"}},
+      {"volatile int zero = 0; return 10 / zero;", {"失败", "", "程序异常结束：浮点异常（信号 8）"}},
+      {"abort();", {"失败", "", "程序异常结束：中止（信号 6）"}},
+      {"raise(SIGUSR1); return 0;", {"失败", "", "程序异常结束：信号 10"}},
+      {"kill(getppid(), SIGKILL); return 0;", {"失败", "", "控制台窗口被关闭，程序没有运行完"}},
+  };
+  RunProgram([&] {
+    for (const auto& c : cases) {
+      Editor->SetText(std::string("#include <signal.h>\r\n#include <stdlib.h>\r\n#include <unistd.h>\r\nint main(void) { ") +
+                      c.body + " }\r\n");
+      CompileAndRun();
+      EXPECT_EQ(Rows(), std::vector<Row>{c.row}) << c.body;
+    }
+  });
+  EXPECT_TRUE(dialogs_.empty());
+}
+
 // No console program to start, or the real one with no display to show on.
 class FailedConsoleTest : public BuildRunTest, public ::testing::WithParamInterface<bool> {};
 
@@ -293,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Libraries, MissingLinkerTest,
                          ::testing::Values("missing.so", TAVO_SAMPLE_PLUGINS "/recording_analysis.so"));
 
 // The numbered source cannot be made: no Debug/ folder, or every numbered name taken by a folder.
+// The rows of an earlier run give way to one that says why nothing was built.
 class UnwritableSourceTest : public BuildRunTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(UnwritableSourceTest, StopsTheBuildWithAMessageAndRunsNoEarlierProgram) {
@@ -305,11 +336,15 @@ TEST_P(UnwritableSourceTest, StopsTheBuildWithAMessageAndRunsNoEarlierProgram) {
     ASSERT_EQ(chmod(PathOf("Debug/temp.exe").c_str(), 0755), 0);
   }
   UseCompilerScript("echo run >>compiler-runs\n");
+  const std::vector<std::vector<std::string>> notBuilt = {{"", "", "没有编译：无法写入临时源文件"}};
   RunProgram([&] {
     Editor->SetText(kScanfProgram);
+    AddRunRow({platform::ConsoleProgramEnd::Kind::Returned, 0});
     CompileAndRun();
+    EXPECT_EQ(Rows(), notBuilt);
+    AddRunRow({platform::ConsoleProgramEnd::Kind::Returned, 0});
     CompileOnly();
-    EXPECT_EQ(OutputList()->RowCount(), 0);
+    EXPECT_EQ(Rows(), notBuilt);
     EXPECT_FALSE(MainToolbar()->IsButtonDisabled(kDebugButton));
   });
   ASSERT_EQ(dialogs_.size(), 2u);
@@ -399,9 +434,14 @@ TEST_F(BuildRunTest, BuildingCharactersTheCodePageLacksAsksFirst) {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(u8"  puts(\"K:한 E:😀\");\r\n}\r\n"));
         Editor->Paste();
         IsSaved = 0;
+        AddRunRow({platform::ConsoleProgramEnd::Kind::Returned, 0});
         AnswerButton(answer);
         command();
         EXPECT_FALSE(MainToolbar()->IsButtonDisabled(kDebugButton));
+        if (answer == framework::IDCANCEL) {
+          EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{
+                                {"", "", "没有编译：源代码中有系统编码无法表示的字符"}}));
+        }
       });
       ASSERT_FALSE(dialogs_.empty());
       EXPECT_EQ(dialogs_[0].text, warning);
@@ -496,6 +536,71 @@ TEST_F(BuildRunTest, CompileLinkAndRunRowsSayWhatEachStepCameTo) {
   EXPECT_TRUE(dialogs_.empty());
 }
 
+// 执行 adds no row for a clean run, where the link's row stands; one that failed says how.
+TEST_F(BuildRunTest, RunningTheLinkedProgramSaysHowItFailed) {
+  WriteBaseFile("three.c", "int main(void) { return 3; }\r\n");
+  RunProgram([&] {
+    LoadFileAsDocument(PathOf("three.c"));
+    ChooseFromMenuBar(2, 1);
+    ChooseFromMenuBar(2, 2);
+    ChooseFromMenuBar(2, 3);
+    EXPECT_EQ(Rows().back(), (std::vector<std::string>{"失败", "", "程序结束，返回值 3"}));
+  });
+}
+
+// After 编译 and 连接 of e.c, each way another document comes into the editor, or the document
+// takes another file: 执行 runs nothing, and 连接 asks for a compile in place of the old rows.
+TEST_F(BuildRunTest, AnotherDocumentStartsTheSeparateStepsAfresh) {
+  const std::string program = "#include <stdio.h>\r\nint main(void) { puts(\"e\"); return 0; }\r\n";
+  WriteBaseFile("e.c", program);
+  WriteBaseFile("p.c", program);
+  ASSERT_EQ(mkdir(ProgramPath("Example").c_str(), 0755), 0);
+  WriteProgramFile("Example/x.c", program);
+  WriteProgramFile("recent.txt", PathOf("p.c") + "\r\n");
+  const auto selectAndOpen = [](const char* list, void (*open)()) {
+    StartWindow->Find<framework::ListBox>(list)->SelectRow(0);
+    open();
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"新建", [] { ChooseFromMenuBar(0, 0); }},
+      {"打开", [this] { AnswerPath(PathOf("p.c")); ChooseFromMenuBar(0, 1); }},
+      {"另存为", [this] { AnswerPath(PathOf("q.c")); ChooseFromMenuBar(0, 3); }},
+      {"a dropped file", [this] { OnMainWindowDropTargetFileDropped(PathOf("p.c")); }},
+      {"a dropped text", [] { OnMainWindowDropTargetTextDropped("int main(void) { return 0; }"); }},
+      {"the start window's 新建", [] { OnStartWindowNewLabelDoubleClick(); }},
+      {"a recent file", [&] { selectAndOpen(kRecentList, OnStartWindowRecentListDoubleClick); }},
+      {"an example", [&] { selectAndOpen(kExampleList, OnStartWindowExampleListDoubleClick); }},
+  };
+  for (const auto& [way, change] : ways) {
+    SCOPED_TRACE(way);
+    platform::DeleteFile(PathOf("console-output"));
+    RunProgram([&] {
+      LoadFileAsDocument(PathOf("e.c"));
+      ChooseFromMenuBar(2, 1);
+      ChooseFromMenuBar(2, 2);
+      ASSERT_EQ(Rows().back(), (std::vector<std::string>{"", "", "连接完成"}));
+      change();
+      ChooseFromMenuBar(2, 3);
+      EXPECT_EQ(Rows().back(), (std::vector<std::string>{"", "", "程序没有运行：请先连接"}));
+      ChooseFromMenuBar(2, 2);
+      EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"", "", "没有连接：请先编译成功"}}));
+    });
+    EXPECT_FALSE(platform::PathExists(PathOf("console-output")));
+  }
+}
+
+// On a file system whose times are coarse, a quick rebuild leaves the program with the time it
+// had: the compiler here gives every program the same time.
+TEST_F(BuildRunTest, ARebuildWithinTheFileSystemsTimeStepStillRuns) {
+  UseCompilerScript("printf '#!/bin/sh\\necho ran\\n' >\"$3\"\nchmod +x \"$3\"\ntouch -d '2020-01-01 00:00:00' \"$3\"\n");
+  RunProgram([&] {
+    for (int build = 1; build <= 2; ++build) {
+      CompileAndRun();
+      EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"成功", "", ""}})) << "build " << build;
+    }
+  });
+}
+
 // The answers of the analysis plug-in.
 TEST_F(BuildRunTest, AnswerLinesBecomeErrorRowsAndMarksOnTheLinesTheyName) {
   WriteBaseFile("analysis-answer",
@@ -505,7 +610,8 @@ TEST_F(BuildRunTest, AnswerLinesBecomeErrorRowsAndMarksOnTheLinesTheyName) {
                 "\r\n"
                 "no number^&/abc\r\n"
                 "#error a^&/b^&/7\r\n"  // the line number is the last field
-                "sh: 1: gcc: not found^&/0\r\n");
+                "sh: 1: gcc: not found^&/0\r\n"
+                "on no line^&/\r\n");
   RunProgram([&] {
     Editor->SetText(std::string(20, '\n'));
     Editor->MarkerAdd(5, kBookmarkMarker);  // a bookmark goes with the old marks
@@ -516,7 +622,8 @@ TEST_F(BuildRunTest, AnswerLinesBecomeErrorRowsAndMarksOnTheLinesTheyName) {
                           {"错误", "\xA3\xB3", "full-width"},
                           {"错误", "abc", "no number"},
                           {"错误", "7", "#error a^&/b"},
-                          {"错误", "0", "sh: 1: gcc: not found"}}));
+                          {"错误", "0", "sh: 1: gcc: not found"},
+                          {"错误", "", "on no line"}}));
     EXPECT_EQ(MarkedLines(), (std::set<int>{11, 2, 6}));
     // The click goes to the line the mark is on.
     const std::vector<std::pair<int, int>> clicks = {{0, 11}, {1, 2}, {2, 0}, {-1, 0}};

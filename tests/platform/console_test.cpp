@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,25 +50,32 @@ class ConsoleTest : public TempDirTest {
   }
 
   // Runs the console's script for the commands with the input on its standard input and
-  // returns what it wrote to its output and error.
+  // returns what it wrote to its output and error; its record goes to the file "record".
   std::string RunScript(const std::string& commands, const std::string& input) {
     std::ofstream(PathOf("script.sh"), std::ios::binary) << ConsoleScript(commands);
     std::ofstream(PathOf("input"), std::ios::binary) << input;
-    const std::string command = "cd " + Dir() + " && /bin/sh script.sh <input >output 2>&1";
+    const std::string command = "cd " + Dir() + " && /bin/sh script.sh <input >output 2>&1 " +
+                                std::to_string(kConsoleRecordFd) + ">record";
     EXPECT_EQ(std::system(command.c_str()), 0);
     return ReadFile(PathOf("output"));
   }
 
-  // Starts the line and waits for it as the environment does; false when it did not start.
-  bool RunConsoleLine(std::string line) {
+  // Starts the line and waits for it as the environment does; then how its program ended, or
+  // nothing when it did not start.
+  std::optional<ConsoleProgramEnd> RunConsoleLine(std::string line) {
     STARTUPINFOA startup;
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info;
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, &startup, &info)) return false;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, &startup, &info)) {
+      return std::nullopt;
+    }
+    ConsoleProgramEnd ended;
+    EXPECT_FALSE(GetConsoleProgramEnd(info.hProcess, &ended)) << "told before the console ended";
     WaitForProcessEndWithoutInput(info.hProcess);
+    EXPECT_TRUE(GetConsoleProgramEnd(info.hProcess, &ended));
     CloseHandle(info.hProcess);
     CloseHandle(info.hThread);
-    return true;
+    return ended;
   }
 
  private:
@@ -101,6 +109,51 @@ TEST_F(ConsoleTest, ProgramKilledBySignalIsReportedBeforeThePrompt) {
   EXPECT_TRUE(output.ends_with(kPrompt + "\n")) << output;
 }
 
+using Kind = ConsoleProgramEnd::Kind;
+
+std::pair<Kind, int> Pair(const ConsoleProgramEnd& ended) { return {ended.kind, ended.number}; }
+
+// The shell's status of the program, recorded once it has ended; the status of a program whose
+// console hung up, or of none, says that the console was closed first.
+TEST_F(ConsoleTest, InterpreterRecordsHowItsProgramEnded) {
+  const struct {
+    const char* program;
+    std::pair<Kind, int> ended;
+  } cases[] = {
+      {"sh -c 'exit 0'", {Kind::Returned, 0}},
+      {"sh -c 'exit 3'", {Kind::Returned, 3}},
+      {"sh -c 'exit 255'", {Kind::Returned, 255}},
+      {"sh -c 'kill -SEGV $$'", {Kind::Signalled, 11}},
+      {"sh -c 'kill -FPE $$'", {Kind::Signalled, 8}},
+      {"sh -c 'kill -USR1 $$'", {Kind::Signalled, 10}},
+      {"sh -c 'kill -HUP $$'", {Kind::ConsoleClosed, 0}},
+      // The program cannot write the record: the shell fails the redirection.
+      {"sh -c 'echo 0 >&9'", {Kind::Returned, 2}},
+  };
+  for (const auto& c : cases) {
+    RunScript(std::string(c.program) + " & PAUSE & EXIT", "k");
+    EXPECT_EQ(Pair(ConsoleProgramEndOf(ReadFile(PathOf("record")))), c.ended) << c.program;
+  }
+}
+
+TEST(ConsoleRecord, TheLastWholeLineTellsTheEnd) {
+  const struct {
+    const char* record;
+    std::pair<Kind, int> ended;
+  } cases[] = {
+      {"", {Kind::ConsoleFailed, 0}},        // the console never ran its commands
+      {"-", {Kind::ConsoleFailed, 0}},       // not a whole line
+      {"-\n", {Kind::ConsoleClosed, 0}},     // open, no program ended
+      {"-\n-\n", {Kind::ConsoleClosed, 0}},  // a program started
+      {"-\n-\n0\n-\n", {Kind::ConsoleClosed, 0}},  // a later program started
+      {"-\n-\n3\n", {Kind::Returned, 3}},
+      {"-\n-\n139\n-", {Kind::Signalled, 11}},
+      {"-\n-\n128\n", {Kind::Returned, 128}},
+      {"-\n-\n129\n", {Kind::ConsoleClosed, 0}},  // hung up
+  };
+  for (const auto& c : cases) EXPECT_EQ(Pair(ConsoleProgramEndOf(c.record)), c.ended) << c.record;
+}
+
 TEST_F(ConsoleTest, WithoutExitTheConsoleKeepsAShell) {
   const std::string output = RunScript("echo one", "echo two\n");
   EXPECT_TRUE(output.starts_with("one\n")) << output;
@@ -112,7 +165,10 @@ TEST_F(ConsoleTest, ConsoleLineRunsInTheConsoleProgramWithItsTitleInUtf8) {
   ASSERT_EQ(chdir(Dir().c_str()), 0);  // the test console keeps its files in the working directory
   std::ofstream(PathOf("console-input")) << "k";
   // The line is in the code page: "Tavo调试".
-  ASSERT_TRUE(RunConsoleLine(std::string(kConsolePrefix) + "echo ran &Title Tavo\xB5\xF7\xCA\xD4 & PAUSE & EXIT"));
+  const auto ended =
+      RunConsoleLine(std::string(kConsolePrefix) + "echo ran &Title Tavo\xB5\xF7\xCA\xD4 & PAUSE & EXIT");
+  ASSERT_TRUE(ended.has_value());
+  EXPECT_EQ(Pair(*ended), std::pair(Kind::Returned, 0));
   const std::string arguments = ReadFile(PathOf("console-arguments"));
   EXPECT_NE(arguments.find("\n-T\n" + Utf8(u8"Tavo调试") + "\n-e\n/bin/sh\n-c\n"), std::string::npos) << arguments;
   EXPECT_EQ(ReadFile(PathOf("console-output")), "ran\n\x1B]2;" + Utf8(u8"Tavo调试") + "\x07" + kPrompt + "\n");
@@ -121,6 +177,17 @@ TEST_F(ConsoleTest, ConsoleLineRunsInTheConsoleProgramWithItsTitleInUtf8) {
 TEST_F(ConsoleTest, ConsoleLineFailsWhenTheConsoleProgramIsMissing) {
   const PathOverride path(Dir());
   EXPECT_FALSE(RunConsoleLine(std::string(kConsolePrefix) + "echo ran & PAUSE & EXIT"));
+}
+
+// The console ends while its program runs: the program ends it. Its exit status is then not 0,
+// yet the console ran its commands.
+TEST_F(ConsoleTest, ConsoleEndedWhileItsProgramRunsWasClosedFirst) {
+  const PathOverride path;
+  ASSERT_EQ(chdir(Dir().c_str()), 0);
+  std::ofstream(PathOf("console-input")) << "k";
+  const auto ended = RunConsoleLine(std::string(kConsolePrefix) + "sh -c 'kill -KILL $PPID' & PAUSE & EXIT");
+  ASSERT_TRUE(ended.has_value());
+  EXPECT_EQ(Pair(*ended), std::pair(Kind::ConsoleClosed, 0));
 }
 
 class PaintRecorder final : public QWidget {
