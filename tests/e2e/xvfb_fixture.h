@@ -17,10 +17,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/temp_dir_fixture.h"
+#include "tests/support/wait_until.h"
 
 // Last: Xlib defines macros (None, Status, Bool) that other headers use as names.
 #include <X11/Xlib.h>
@@ -30,14 +30,9 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-// Polls until the check holds or the time is up.
+// Looks again and again until the check holds or the time is up; the caller says what failed.
 inline bool WaitFor(const std::function<bool()>& check, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!check()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
+  return WaitUntil(check, limit, "the check", WhileWaiting::Sleep);
 }
 
 // A child process, ended with SIGTERM when it is still running at the end of the test.
@@ -154,6 +149,20 @@ inline Window WaitForShownWindow(Display* display, const std::string& title, std
 // Gives the window the keyboard and presses the keys there (xdotool's key names).
 inline void PressKeysIn(Window window, const std::string& keys) {
   std::system(("xdotool windowfocus --sync " + std::to_string(window) + " key " + keys).c_str());
+}
+
+// What the editor of the main window copies once clicked into and all selected, as UTF-8 with
+// line ends of "\n". Once it is the text the editor holds, the window is drawn and takes the
+// mouse and the keyboard: a positive sign for whatever a test types there next.
+inline bool EditorCopies(Window mainWindow, const std::string& text, std::string& copied) {
+  const std::string id = std::to_string(mainWindow);
+  return WaitFor(
+      [&] {
+        std::system(("xdotool mousemove --window " + id + " 400 200 click 1 key ctrl+a ctrl+c").c_str());
+        copied = WithoutCarriageReturns(CommandOutput("xclip -o -selection clipboard 2>/dev/null"));
+        return copied == text;
+      },
+      20s);
 }
 
 // What a window manager sends when the user closes a window.

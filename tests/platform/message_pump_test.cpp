@@ -46,7 +46,7 @@ int ExecWith(const std::function<void()>& work) {
   QTimer guard;  // ends a loop that nothing else ends
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
   guard.start(20000);
-  QTimer::singleShot(0, work);
+  QTimer::singleShot(0, &guard, work);
   return QCoreApplication::exec();
 }
 
@@ -83,7 +83,8 @@ TEST(MessagePump, QuitRequestedDuringAWaitEndsTheCallersLoop) {
 TEST(MessagePump, WaitWakesForAnEventAndDispatchesIt) {
   DispatchPendingMessages();
   bool ran = false;
-  QTimer::singleShot(50, [&] { ran = true; });
+  const QObject testScope;
+  QTimer::singleShot(50, &testScope, [&] { ran = true; });
   while (!ran) ASSERT_TRUE(WaitForPipeProcessOrMessage(nullptr, nullptr, kLongBound));
 }
 
