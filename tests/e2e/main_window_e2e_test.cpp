@@ -79,12 +79,9 @@ TEST_F(MainWindowOnXvfbTest, HotKeysWaitWhileTheQuestionIsOpen) {
   SendCloseRequest(display_, window);
   const Window box = WaitForShownWindow(display_, kQuestion, 20s);
   ASSERT_NE(box, 0u) << "closing did not ask to save";
-  // The box copies its text on Ctrl+C: once the clipboard holds it, the keys before are handled.
-  std::system("printf nothing | xclip -selection clipboard");
-  PressKeysIn(box, "F3 F5 Escape ctrl+c");
-  EXPECT_TRUE(WaitFor([&] { return CommandOutput("xclip -o -selection clipboard 2>/dev/null").find(kQuestion) != std::string::npos; }, 20s))
-      << "the box did not take the keys";
-  ASSERT_NE(FindWindowByTitle(display_, kQuestion), 0u) << "Escape or a hot key answered the question";
+  PressKeysIn(box, "F3 F5 Escape");
+  ASSERT_TRUE(HandledWhatCameBefore(display_, box, 20s)) << "tavo did not answer after the keys";
+  ASSERT_TRUE(IsShown(display_, box)) << "Escape or a hot key answered the question";
   EXPECT_EQ(FileBytes(), kFileBytes) << "F3 saved behind the question";
   EXPECT_FALSE(DebugHoldsASource()) << "F5 built behind the question";
   PressKeysIn(box, "Tab space");  // No is the button after the default Yes

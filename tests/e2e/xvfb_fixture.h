@@ -178,6 +178,45 @@ inline void SendCloseRequest(Display* display, Window window) {
   XFlush(display);
 }
 
+// Sends the window _NET_WM_PING and waits for the answer, which Qt gives from its event loop.
+inline bool AnswersPing(Display* display, Window window, long id, std::chrono::milliseconds limit) {
+  // The answer goes to the root, for clients that watch its structure or its children's.
+  XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(ping);
+  event.xclient.data.l[1] = id;
+  event.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+  return WaitFor(
+      [&] {
+        while (XPending(display) > 0) {
+          XEvent answer;
+          XNextEvent(display, &answer);
+          if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+              static_cast<Atom>(answer.xclient.data.l[0]) == ping && answer.xclient.data.l[1] == id) {
+            return true;
+          }
+        }
+        return false;
+      },
+      limit);
+}
+
+// Whether the program that shows the window has handled everything sent to it before, keys
+// included: a positive sign to wait for before checking that a key changed nothing. Qt answers a
+// ping before it hands on the keys that came with it, so the second ping's answer, from a later
+// turn of its loop, is the sign.
+inline bool HandledWhatCameBefore(Display* display, Window window, std::chrono::milliseconds limit) {
+  return AnswersPing(display, window, 1, limit) && AnswersPing(display, window, 2, limit);
+}
+
 // A window that XQueryTree listed may be gone before its title is read: the console closes when
 // its program ends. Xlib's default handler would end the test process at once and leave Xvfb and
 // tavo running with the test's output, so that error only makes the read come back empty.

@@ -3,41 +3,50 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <optional>
 #include <thread>
 
 namespace {
 
 constexpr std::chrono::milliseconds kLookEvery{10};
 
-// Runs a loop of its own until `holds` returns true or the deadline passes; false when the loop
-// was told to end before either.
-bool RunEventLoopUntil(const std::function<bool()>& holds, const QDeadlineTimer& deadline) {
+// Runs a loop of its own until `holds` returns true or the deadline passes; says which, or
+// nothing when the loop was told to end before either.
+std::optional<bool> RunEventLoopUntil(const std::function<bool()>& holds, const QDeadlineTimer& deadline) {
   QEventLoop loop;
   QTimer look;
+  std::optional<bool> held;
   QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-    if (holds() || deadline.hasExpired()) loop.quit();
+    if (holds()) {
+      held = true;
+    } else if (deadline.hasExpired()) {
+      held = false;
+    }
+    if (held) loop.quit();
   });
   look.start(kLookEvery);
   loop.exec();
-  return holds() || deadline.hasExpired();
+  return held;
 }
 
 }  // namespace
 
+// The predicate is asked once a look: it may take what it looks at (an event, a line).
 ::testing::AssertionResult WaitUntil(const std::function<bool()>& holds, std::chrono::milliseconds bound,
                                      const std::string& what, WhileWaiting meanwhile) {
   const QDeadlineTimer deadline(bound);
-  bool loopEnded = false;
-  while (!holds() && !deadline.hasExpired() && !loopEnded) {
+  std::optional<bool> held = holds();
+  while (held == false && !deadline.hasExpired()) {
     if (meanwhile == WhileWaiting::Sleep) {
       std::this_thread::sleep_for(kLookEvery);
+      held = holds();
     } else {
-      loopEnded = !RunEventLoopUntil(holds, deadline);
+      held = RunEventLoopUntil(holds, deadline);
     }
   }
-  if (holds()) return ::testing::AssertionSuccess();
+  if (held == true) return ::testing::AssertionSuccess();
   const double seconds = std::chrono::duration<double>(bound).count();
-  if (loopEnded) {
+  if (!held) {
     return ::testing::AssertionFailure() << "the event loop was told to end while the test waited (bound " << seconds
                                          << " s) for " << what;
   }
