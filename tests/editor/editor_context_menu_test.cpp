@@ -176,7 +176,9 @@ TEST_F(EditorContextMenu, WithoutAMenuModeNoMenuIsShownAtAll) {
                               viewport->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(viewport, &request);
     EXPECT_EQ(recorder.Received(WM_CONTEXTMENU).size(), 1u) << "the click was not handled, mode " << mode;
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "mode " << mode;
+    QWidget* leftOpen = QApplication::activePopupWidget();
+    EXPECT_EQ(leftOpen, nullptr) << "mode " << mode;
+    if (leftOpen != nullptr) leftOpen->close();
     EXPECT_FALSE(popupOpened) << "mode " << mode;
   }
 }

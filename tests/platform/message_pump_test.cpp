@@ -52,7 +52,8 @@ int ExecWith(const std::function<void()>& work) {
 
 TEST(MessagePump, DispatchRunsPendingEvents) {
   bool ran = false;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ran = true; }, Qt::QueuedConnection);
+  QObject testScope;
+  QMetaObject::invokeMethod(&testScope, [&] { ran = true; }, Qt::QueuedConnection);
   DispatchPendingMessages();
   EXPECT_TRUE(ran);
 }
