@@ -19,8 +19,8 @@ constexpr char kScanfProgram[] =
 class CompileAndRunOnXvfbTest : public XvfbTest {
  protected:
   // Starts tavo in the tree with the scanf program open; its main window once drawn and taking
-  // keys, 0 when none came. Each of its widgets is a window of its own on the display, so that the test finds
-  // them in the window tree where the window definition puts them.
+  // keys, 0 when none came. Each of its widgets is a window of its own on the display, so that
+  // the test finds them in the window tree where the window definition puts them.
   Window StartWithTheProgram(Child& tavo, const std::string& tree) {
     std::ofstream(tree + "/twice.c", std::ios::binary) << kScanfProgram;
     setenv("QT_USE_NATIVE_WINDOWS", "1", 1);

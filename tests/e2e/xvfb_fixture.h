@@ -151,9 +151,9 @@ inline void PressKeysIn(Window window, const std::string& keys) {
   std::system(("xdotool windowfocus --sync " + std::to_string(window) + " key " + keys).c_str());
 }
 
-// What the editor of the main window copies once clicked into and all selected, as UTF-8 with
-// line ends of "\n". Once it is the text the editor holds, the window is drawn and takes the
-// mouse and the keyboard: a positive sign for whatever a test types there next.
+// Clicks into the main window's editor, selects all and copies it until the clipboard holds the
+// text (UTF-8, lines ending in "\n"); `copied` keeps the last reading. Once it does, the window
+// is drawn and takes the mouse and the keyboard: a positive sign for what a test types next.
 inline bool EditorCopies(Window mainWindow, const std::string& text, std::string& copied) {
   const std::string id = std::to_string(mainWindow);
   return WaitFor(
