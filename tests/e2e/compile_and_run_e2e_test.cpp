@@ -18,9 +18,9 @@ constexpr char kScanfProgram[] =
 
 class CompileAndRunOnXvfbTest : public XvfbTest {
  protected:
-  // Starts tavo in the tree with the scanf program open; its main window once drawn, 0 when
-  // none came. Each of its widgets is a window of its own on the display, so that the test finds
-  // them in the window tree where the window definition puts them.
+  // Starts tavo in the tree with the scanf program open; its main window once drawn and taking
+  // keys, 0 when none came. Each of its widgets is a window of its own on the display, so that
+  // the test finds them in the window tree where the window definition puts them.
   Window StartWithTheProgram(Child& tavo, const std::string& tree) {
     std::ofstream(tree + "/twice.c", std::ios::binary) << kScanfProgram;
     setenv("QT_USE_NATIVE_WINDOWS", "1", 1);
@@ -29,8 +29,10 @@ class CompileAndRunOnXvfbTest : public XvfbTest {
     if (!started) return 0;
     Window window = 0;
     if (!WaitFor([&] { return (window = FindWindowByTitle(display_, Utf8(u8"Tavo 编辑器"))) != 0; }, 30s)) return 0;
-    std::this_thread::sleep_for(1s);  // drawn
-    return window;
+    std::string copied;
+    const bool drawn = EditorCopies(window, WithoutCarriageReturns(kScanfProgram), copied);
+    EXPECT_TRUE(drawn) << "the editor copied: " << copied;
+    return drawn ? window : 0;
   }
 };
 

@@ -42,6 +42,7 @@ class MainWindowOnXvfbTest : public XvfbTest {
 };
 
 const std::string kQuestion = Utf8(u8"Tavo询问");
+const std::string kFileText = Utf8(u8"int main() { /* 你好 */ }\nreturn;\n");
 
 // Moving about, selecting and copying change no text: closing asks nothing, and the file stays.
 TEST_F(MainWindowOnXvfbTest, ShowsTheFileItWasStartedWithAndClosesWithoutAskingWhenOnlyReadAndCopied) {
@@ -50,17 +51,8 @@ TEST_F(MainWindowOnXvfbTest, ShowsTheFileItWasStartedWithAndClosesWithoutAskingW
   ASSERT_NE(window, 0u) << "no main window";
 
   // Click into the editor, select everything and copy it.
-  const std::string expected = Utf8(u8"int main() { /* 你好 */ }\nreturn;\n");
-  const std::string id = std::to_string(window);
   std::string copied;
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        std::system(("xdotool mousemove --window " + id + " 400 200 click 1 key ctrl+a ctrl+c").c_str());
-        copied = WithoutCarriageReturns(CommandOutput("xclip -o -selection clipboard 2>/dev/null"));
-        return copied == expected;
-      },
-      20s))
-      << "clipboard: " << copied;
+  EXPECT_TRUE(EditorCopies(window, kFileText, copied)) << "clipboard: " << copied;
   PressKeysIn(window, "Down Down Up Right Left End Home Next Prior shift+Right ctrl+Home ctrl+End Escape ctrl+c");
 
   // Without a window manager, the close request goes straight to the window.
@@ -79,7 +71,8 @@ TEST_F(MainWindowOnXvfbTest, HotKeysWaitWhileTheQuestionIsOpen) {
   Child tavo;
   const Window window = StartWithTheFile(tavo);
   ASSERT_NE(window, 0u) << "no main window";
-  std::this_thread::sleep_for(1s);  // drawn
+  std::string copied;
+  ASSERT_TRUE(EditorCopies(window, kFileText, copied)) << "clipboard: " << copied;
   std::system(("xdotool mousemove --window " + std::to_string(window) + " 400 200 click 1").c_str());
   PressKeysIn(window, "ctrl+Home slash slash");
 
@@ -87,8 +80,8 @@ TEST_F(MainWindowOnXvfbTest, HotKeysWaitWhileTheQuestionIsOpen) {
   const Window box = WaitForShownWindow(display_, kQuestion, 20s);
   ASSERT_NE(box, 0u) << "closing did not ask to save";
   PressKeysIn(box, "F3 F5 Escape");
-  std::this_thread::sleep_for(1s);
-  ASSERT_NE(FindWindowByTitle(display_, kQuestion), 0u) << "Escape or a hot key answered the question";
+  ASSERT_TRUE(HandledWhatCameBefore(display_, box, 20s)) << "tavo did not answer after the keys";
+  ASSERT_TRUE(IsShown(display_, box)) << "Escape or a hot key answered the question";
   EXPECT_EQ(FileBytes(), kFileBytes) << "F3 saved behind the question";
   EXPECT_FALSE(DebugHoldsASource()) << "F5 built behind the question";
   PressKeysIn(box, "Tab space");  // No is the button after the default Yes

@@ -17,10 +17,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/temp_dir_fixture.h"
+#include "tests/support/wait_until.h"
 
 // Last: Xlib defines macros (None, Status, Bool) that other headers use as names.
 #include <X11/Xlib.h>
@@ -30,14 +30,9 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-// Polls until the check holds or the time is up.
+// Looks again and again until the check holds or the time is up; the caller says what failed.
 inline bool WaitFor(const std::function<bool()>& check, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!check()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
+  return WaitUntil(check, limit, "the check", WhileWaiting::Sleep);
 }
 
 // A child process, ended with SIGTERM when it is still running at the end of the test.
@@ -156,6 +151,20 @@ inline void PressKeysIn(Window window, const std::string& keys) {
   std::system(("xdotool windowfocus --sync " + std::to_string(window) + " key " + keys).c_str());
 }
 
+// Clicks into the main window's editor, selects all and copies it until the clipboard holds the
+// text (UTF-8, lines ending in "\n"); `copied` keeps the last reading. Once it does, the window
+// is drawn and takes the mouse and the keyboard: a positive sign for what a test types next.
+inline bool EditorCopies(Window mainWindow, const std::string& text, std::string& copied) {
+  const std::string id = std::to_string(mainWindow);
+  return WaitFor(
+      [&] {
+        std::system(("xdotool mousemove --window " + id + " 400 200 click 1 key ctrl+a ctrl+c").c_str());
+        copied = WithoutCarriageReturns(CommandOutput("xclip -o -selection clipboard 2>/dev/null"));
+        return copied == text;
+      },
+      20s);
+}
+
 // What a window manager sends when the user closes a window.
 inline void SendCloseRequest(Display* display, Window window) {
   XEvent event{};
@@ -167,6 +176,45 @@ inline void SendCloseRequest(Display* display, Window window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, window, False, NoEventMask, &event);
   XFlush(display);
+}
+
+// Sends the window _NET_WM_PING and waits for the answer, which Qt gives from its event loop.
+inline bool AnswersPing(Display* display, Window window, long id, std::chrono::milliseconds limit) {
+  // The answer goes to the root, for clients that watch its structure or its children's.
+  XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(ping);
+  event.xclient.data.l[1] = id;
+  event.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+  return WaitFor(
+      [&] {
+        while (XPending(display) > 0) {
+          XEvent answer;
+          XNextEvent(display, &answer);
+          if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+              static_cast<Atom>(answer.xclient.data.l[0]) == ping && answer.xclient.data.l[1] == id) {
+            return true;
+          }
+        }
+        return false;
+      },
+      limit);
+}
+
+// Whether the program that shows the window has handled everything sent to it before, keys
+// included: a positive sign to wait for before checking that a key changed nothing. Qt answers a
+// ping before it hands on the keys that came with it, so the second ping's answer, from a later
+// turn of its loop, is the sign.
+inline bool HandledWhatCameBefore(Display* display, Window window, std::chrono::milliseconds limit) {
+  return AnswersPing(display, window, 1, limit) && AnswersPing(display, window, 2, limit);
 }
 
 // A window that XQueryTree listed may be gone before its title is read: the console closes when

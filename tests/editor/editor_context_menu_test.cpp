@@ -14,6 +14,7 @@
 #include "editor_fixture.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "tests/support/recording_subclass.h"
 
 namespace {
 
@@ -157,19 +158,27 @@ TEST_F(EditorContextMenu, WithoutAMenuModeNoMenuIsShownAtAll) {
     EXPECT_EQ(RequestMenu(), 0);
     EXPECT_TRUE(shown.empty());
 
-    // A right click must not reach the component's own menu either; close one if it opens.
+    // A right click must not reach the component's own menu either. Sending the request is
+    // synchronous: a menu shown with a loop of its own is closed by the timer and seen there, a
+    // menu shown without one is open once the request returns.
     bool popupOpened = false;
-    QTimer::singleShot(200, [&] {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
       if (QWidget* popup = QApplication::activePopupWidget()) {
         popupOpened = true;
         popup->close();
       }
     });
+    closer.start(10);
+    test::RecordingSubclass recorder(editor.GetEditorHandle());
     QWidget* viewport = static_cast<QAbstractScrollArea*>(Component())->viewport();
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(10, 10),
                               viewport->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(viewport, &request);
-    QTest::qWait(250);
+    EXPECT_EQ(recorder.Received(WM_CONTEXTMENU).size(), 1u) << "the click was not handled, mode " << mode;
+    QWidget* leftOpen = QApplication::activePopupWidget();
+    EXPECT_EQ(leftOpen, nullptr) << "mode " << mode;
+    if (leftOpen != nullptr) leftOpen->close();
     EXPECT_FALSE(popupOpened) << "mode " << mode;
   }
 }

@@ -147,7 +147,8 @@ TEST_F(SystemDialogTest, AYesNoQuestionIsAnsweredOnlyByItsButtons) {
       SCOPED_TRACE(std::string(c.what) + (byEscape ? ", Escape" : ", closed"));
       bool stayed = false;
       QStringList captions;
-      WhenShown<QMessageBox>([&](QMessageBox* box) {
+      QObject testScope;
+      WhenShown<QMessageBox>(&testScope, [&](QMessageBox* box) {
         for (QAbstractButton* button : box->buttons()) captions << button->text();
         if (byEscape) {
           QTest::keyClick(box, Qt::Key_Escape);
@@ -177,7 +178,8 @@ TEST_F(SystemDialogTest, AShortBoxLeavesRoomForItsCaption) {
     SCOPED_TRACE(caption);
     int width = 0;
     QString title;
-    WhenShown<QMessageBox>([&](QMessageBox* box) {
+    QObject testScope;
+    WhenShown<QMessageBox>(&testScope, [&](QMessageBox* box) {
       width = box->width();
       title = box->windowTitle();
       box->button(QMessageBox::Ok)->click();
@@ -196,7 +198,8 @@ TEST_F(SystemDialogTest, AShortBoxLeavesRoomForItsCaption) {
 TEST_F(SystemDialogTest, FileDialogsReadInChinese) {
   for (const DialogKind kind : {DialogKind::OpenFile, DialogKind::SaveFile}) {
     QString accept, reject;
-    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    QObject testScope;
+    WhenShown<QFileDialog>(&testScope, [&](QFileDialog* dialog) {
       accept = dialog->labelText(QFileDialog::Accept);
       reject = dialog->labelText(QFileDialog::Reject);
       dialog->reject();

@@ -12,6 +12,7 @@
 #include "framework/status_bar.h"
 #include "framework/toolbar.h"
 #include "framework_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -134,17 +135,16 @@ TEST_F(FrameworkTest, ADestroyedWindowIsFreedOnceTheLoopRunsAgain) {
   form->OnResized = [held](int, int) {};
   held.reset();
   const QPointer<QWidget> frame = form->Frame();
-  QTimer::singleShot(0, [&] {
+  bool destroyed = false;
+  const QObject testScope;
+  QTimer::singleShot(0, &testScope, [&] {
     form->Destroy();
+    destroyed = true;
     EXPECT_FALSE(heldByTheForm.expired());
     EXPECT_NE(frame, nullptr);
   });
-  QTimer::singleShot(50, [&] {
-    EXPECT_TRUE(heldByTheForm.expired());
-    EXPECT_EQ(frame, nullptr);
-    QCoreApplication::exit();
-  });
-  QCoreApplication::exec();
+  EXPECT_TRUE(WaitUntil([&] { return destroyed && heldByTheForm.expired() && frame == nullptr; },
+                        std::chrono::seconds(20), "the destroyed form to be freed"));
 }
 
 // A box that a handler of the window's own opens runs a loop of its own; the window destroyed

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QMovie>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "framework_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -28,8 +28,10 @@ TEST_F(PictureBoxTest, AnimatedGifKeepsLooping) {
   ASSERT_NE(movie, nullptr);
   EXPECT_EQ(movie->frameCount(), 3);
   int firstFramesShown = 0;
-  QObject::connect(movie, &QMovie::frameChanged, [&](int frame) { firstFramesShown += frame == 0; });
-  EXPECT_TRUE(QTest::qWaitFor([&] { return firstFramesShown >= 3; }, 5000));
+  const QObject testScope;
+  QObject::connect(movie, &QMovie::frameChanged, &testScope, [&](int frame) { firstFramesShown += frame == 0; });
+  EXPECT_TRUE(WaitUntil([&] { return firstFramesShown >= 3; }, std::chrono::seconds(20),
+                        "the first frame to be shown three times"));
   EXPECT_EQ(movie->state(), QMovie::Running);
 }
 

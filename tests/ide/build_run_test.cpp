@@ -1,6 +1,7 @@
 // Compile and run, compile only, link and run through the real liblinker.so and the bundled
 // compiler wrapper (the system's gcc), with a console that needs no display and an analysis
 // plug-in that records what it is given and answers what the test says.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -29,7 +31,9 @@
 #include "platform/ini_file.h"
 #include "platform/process.h"
 #include "tests/support/child_watchdog.h"
+#include "tests/support/go_ahead.h"
 #include "tests/support/path_override.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -107,17 +111,24 @@ class BuildRunTest : public DocumentTest {
 };
 
 TEST_F(BuildRunTest, CompileAndRunRunsTheEditorsProgramInTheConsoleWithItsKeyboard) {
-  WriteBaseFile("console-input", "21\nk");
-  bool consoleSeenWithButtonDisabled = false;
+  // The console's keyboard is a pipe that the test fills once it has seen the console read it,
+  // and the button then: the console cannot end before it is seen.
+  ASSERT_EQ(unlink(PathOf("console-input").c_str()), 0);
+  ASSERT_EQ(mkfifo(PathOf("console-input").c_str(), 0600), 0);
+  std::optional<bool> buttonDisabledWhileTheConsoleRan;
   RunProgram([&] {
     Editor->SetText(kScanfProgram);
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-      if (platform::PathExists(PathOf("console-arguments")) && MainToolbar()->IsButtonDisabled(kDebugButton)) {
-        consoleSeenWithButtonDisabled = true;
-      }
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+      // Opened without waiting, the pipe takes a writer only once a reader has it open.
+      const int keyboard = open(PathOf("console-input").c_str(), O_WRONLY | O_NONBLOCK);
+      if (keyboard < 0) return;
+      typist.stop();
+      buttonDisabledWhileTheConsoleRan = MainToolbar()->IsButtonDisabled(kDebugButton);
+      EXPECT_EQ(write(keyboard, "21\nk", 4), 4);
+      close(keyboard);
     });
-    sampler.start(5);
+    typist.start(10);
     CompileAndRun();
     EXPECT_FALSE(MainToolbar()->IsButtonDisabled(kDebugButton));
     ASSERT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"成功", "", ""}}));
@@ -126,7 +137,7 @@ TEST_F(BuildRunTest, CompileAndRunRunsTheEditorsProgramInTheConsoleWithItsKeyboa
   });
   EXPECT_EQ(BaseFileText("console-output"), "twice: 42\n\x1B]2;" + Utf8(u8"Tavo调试") + "\x07" + kPrompt + "\n");
   EXPECT_NE(BaseFileText("console-arguments").find("-T\n" + Utf8(u8"Tavo调试") + "\n"), std::string::npos);
-  EXPECT_TRUE(consoleSeenWithButtonDisabled);
+  EXPECT_EQ(buttonDisabledWhileTheConsoleRan, true);
   // The editor's text went to one of the numbered sources; its last line had its line end.
   int sources = 0;
   for (int n = 1; n <= 10; ++n) {
@@ -223,19 +234,22 @@ TEST_P(FailedConsoleTest, TheRunIsReportedAsFailedNotAsASuccess) {
 
 INSTANTIATE_TEST_SUITE_P(Consoles, FailedConsoleTest, ::testing::Bool());
 
-// Slow: it waits for a compiler that sleeps.
-class BuildRunSlowTest : public BuildRunTest {};
-
-TEST_F(BuildRunSlowTest, BuildCommandsGivenWhileABuildWaitsForItsCompilerDoNothing) {
-  UseCompilerScript("echo run >>compiler-runs\nsleep 1\necho 'x.c:1:1: error: boom'\n");
+// The compiler goes on only once the commands have been given.
+TEST_F(BuildRunTest, BuildCommandsGivenWhileABuildWaitsForItsCompilerDoNothing) {
+  const GoAhead tried;
+  UseCompilerScript("echo run >>compiler-runs\n" + tried.AwaitCommand() + "\necho 'x.c:1:1: error: boom'\n");
   RunProgram([&] {
     bool triedMeanwhile = false;
-    QTimer::singleShot(200, [&] {
-      CompileAndRun();
-      CompileOnly();
-      LinkProgram();
-      triedMeanwhile = true;
-    });
+    QObject testScope;
+    WhenHolds(
+        &testScope, [&] { return platform::PathExists(PathOf("compiler-runs")); },
+        [&] {
+          CompileAndRun();
+          CompileOnly();
+          LinkProgram();
+          triedMeanwhile = true;
+          tried.Give();
+        });
     CompileAndRun();
     EXPECT_TRUE(triedMeanwhile);
   });
@@ -249,8 +263,28 @@ bool Runs(pid_t pid) {
   return !state.empty() && state.find(") Z ") == std::string::npos;
 }
 
+// The compilers that never end write the process id of what they wait for to "sleeper".
+class NeverEndingCompilerTest : public BuildRunTest {
+ protected:
+  void SetUp() override {
+    BuildRunTest::SetUp();
+    UseCompilerScript("sleep 1000 &\necho $! >sleeper\nwait\n");
+  }
+
+  bool SleeperStarted() const { return BaseFileText("sleeper").ends_with('\n'); }
+  pid_t Sleeper() const { return std::stoi(BaseFileText("sleeper")); }
+
+  // Whether the sleeper ends within a generous bound, looked at without running Qt events.
+  ::testing::AssertionResult SleeperEnds() const {
+    return WaitUntil([this] { return !Runs(Sleeper()); }, std::chrono::seconds(20), "the compiler's sleeper to end",
+                     WhileWaiting::Sleep);
+  }
+};
+
+// Slow: it waits out the watchdog's bound.
+class BuildRunSlowTest : public NeverEndingCompilerTest {};
+
 TEST_F(BuildRunSlowTest, ACompilerThatNeverEndsFailsTheTestAtTheBoundAndIsEnded) {
-  UseCompilerScript("sleep 1000 &\necho $! >sleeper\nwait\n");
   RunProgram([&] {
     Editor->SetText(kScanfProgram);
     EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(
@@ -261,45 +295,43 @@ TEST_F(BuildRunSlowTest, ACompilerThatNeverEndsFailsTheTestAtTheBoundAndIsEnded)
         "after 1 s: the watchdog ended every compiler and console");
     EXPECT_EQ(Rows().back(), (std::vector<std::string>{"", "", "程序没有运行：编译器没有生成程序"}));
   });
-  EXPECT_FALSE(Runs(std::stoi(BaseFileText("sleeper"))));
+  ASSERT_TRUE(SleeperStarted());
+  EXPECT_TRUE(SleeperEnds());
 }
 
 // The document is saved, so the window goes at once; the unsaved case asks first and ends the
 // process, which the test on a real display covers.
-TEST_F(BuildRunTest, ClosingWhileACompilerNeverEndsEndsItAndTouchesNoWindowAfterwards) {
-  UseCompilerScript("sleep 1000 &\necho $! >sleeper\nwait\n");
+TEST_F(NeverEndingCompilerTest, ClosingWhileACompilerNeverEndsEndsItAndTouchesNoWindowAfterwards) {
   RunProgram([&] {
     Editor->SetText(kScanfProgram);
     IsSaved = 1;
-    QTimer::singleShot(300, [] { MainWindow->Close(); });
+    QObject testScope;
+    WhenHolds(&testScope, [this] { return SleeperStarted(); }, [] { MainWindow->Close(); });
     CompileAndRun();
     EXPECT_EQ(MainWindow, nullptr);
   });
   EXPECT_TRUE(dialogs_.empty());
   EXPECT_TRUE(endCodes_.empty());
-  const pid_t sleeper = std::stoi(BaseFileText("sleeper"));
-  for (int turn = 0; turn < 50 && Runs(sleeper); ++turn) usleep(20000);
-  EXPECT_FALSE(Runs(sleeper));
+  ASSERT_TRUE(SleeperStarted());
+  EXPECT_TRUE(SleeperEnds());
   EXPECT_FALSE(platform::PathExists(PathOf("console-arguments")));
 }
 
 // The real end stops the process inside 退出; the test's end sees whether the compiler is ending
 // by then, and ends it and takes the window away itself, for the build to return to.
-TEST_F(BuildRunTest, ExitFromTheMenuWhileACompilerNeverEndsEndsIt) {
-  UseCompilerScript("sleep 1000 &\necho $! >sleeper\nwait\n");
+TEST_F(NeverEndingCompilerTest, ExitFromTheMenuWhileACompilerNeverEndsEndsIt) {
   bool compilerEnded = false;
   framework::SetProcessEnder([&](int code) {
     endCodes_.push_back(code);
-    const pid_t sleeper = std::stoi(BaseFileText("sleeper"));
-    for (int turn = 0; turn < 50 && Runs(sleeper); ++turn) usleep(20000);
-    compilerEnded = !Runs(sleeper);
+    compilerEnded = SleeperEnds();
     platform::TerminateRunningChildren();
     MainWindow->Destroy();
   });
   RunProgram([&] {
     Editor->SetText(kScanfProgram);
     IsSaved = 1;
-    QTimer::singleShot(300, [] { ChooseFromMenuBar(0, 5); });
+    QObject testScope;
+    WhenHolds(&testScope, [this] { return SleeperStarted(); }, [] { ChooseFromMenuBar(0, 5); });
     CompileAndRun();
   });
   EXPECT_EQ(endCodes_, std::vector<int>{0});

@@ -163,7 +163,8 @@ TEST_F(HotKeysTest, TheKeysWaitWhileABoxOrAModalWindowIsOpen) {
     ASSERT_EQ(dialogs_.size(), 1u) << "a key behind the box asked something of its own";
     EXPECT_EQ(dialogs_[0].text, "您的当前内容需要保存吗？");
 
-    QTimer::singleShot(0, [&] {
+    const QObject testScope;
+    QTimer::singleShot(0, &testScope, [&] {
       pressEveryKey();
       AboutWindow->Close();
     });

@@ -209,7 +209,8 @@ TEST_F(ModelessWindowsTest, TheAboutDialogReplacesAnOpenAboutWindow) {
   RunProgram([this] {
     OnMainWindowToolbarButtonClick(kAboutButton);
     framework::Form* beside = AboutWindow;
-    QTimer::singleShot(0, [this, beside] {
+    const QObject testScope;
+    QTimer::singleShot(0, &testScope, [this, beside] {
       EXPECT_NE(AboutWindow, beside);
       EXPECT_EQ(OpenNamed("AboutWindow"), 1);
       AboutWindow->Close();

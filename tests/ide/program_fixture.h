@@ -83,9 +83,11 @@ class ProgramTest : public TempDirTest {
 
   // Runs ProgramStart; once its message loop runs, calls whileRunning and then destroys the
   // windows the test has left open (the start window too). Returns ProgramStart's result after
-  // the exit clean-up of the normal end.
+  // the exit clean-up of the normal end. A start that ends before its loop runs leaves nothing
+  // behind to call whileRunning later.
   int RunProgram(const std::function<void()>& whileRunning) {
-    QTimer::singleShot(0, [&] {
+    const QObject runScope;
+    QTimer::singleShot(0, &runScope, [&] {
       whileRunning();
       const std::vector<framework::Form*> open = framework::LiveWindows();
       for (framework::Form* form : open) form->Destroy();

@@ -45,7 +45,8 @@ TEST_F(UnsavedQuestionTest, EscapeAndTheCloseButtonLeaveTheQuestionAndTheText) {
     std::string textWhileAsked;
     RunProgram([&] {
       TypeDocument("unsaved text");
-      WhenShown<QMessageBox>([&](QMessageBox* box) {
+      QObject testScope;
+      WhenShown<QMessageBox>(&testScope, [&](QMessageBox* box) {
         asked = true;
         QTest::keyClick(box, Qt::Key_Escape);
         box->close();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dynamic_library.h"
+#include "tests/support/go_ahead.h"
 
 namespace {
 
@@ -132,33 +133,46 @@ TEST_F(BuildResourceTest, MissingCompilerGivesTheInterpreterComplaint) {
   EXPECT_NE(printed.find("not found"), std::string::npos) << printed;
 }
 
+// The compiler runs until the timer has fired five times.
 TEST_F(BuildResourceTest, TimersFireWhileTheCompilerRuns) {
+  const GoAhead fifthTick;
   int ticks = 0;
   QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (++ticks == 5) fifthTick.Give();
+  });
   timer.start(20);
-  EXPECT_EQ(Printed(Run("sleep 0.4; echo done")), "done\n");
+  EXPECT_EQ(Printed(Run(fifthTick.AwaitCommand() + "; echo done")), "done\n");
   EXPECT_GE(ticks, 5);
 }
 
+// What the timer does happens while the second build still waits for its compiler.
 TEST_F(BuildResourceTest, ResultStaysValidUntilTheNextCallReturns) {
   const char* first = build_("", "echo first #", "");
   ASSERT_NE(first, nullptr);
   const std::string firstCopy = first;
   std::string seenDuringSecond;
-  QTimer::singleShot(50, [&] { seenDuringSecond = first; });
-  EXPECT_EQ(Printed(Run("sleep 0.3; echo second")), "second\n");
+  const GoAhead seen;
+  const QObject testScope;
+  QTimer::singleShot(50, &testScope, [&] {
+    seenDuringSecond = first;
+    seen.Give();
+  });
+  EXPECT_EQ(Printed(Run(seen.AwaitCommand() + "; echo second")), "second\n");
   EXPECT_EQ(seenDuringSecond, firstCopy);
 }
 
 TEST_F(BuildResourceTest, CallDuringABuildIsRefusedAndLeavesItAlone) {
   bool nestedCalled = false;
   const char* nested = "not called";
-  QTimer::singleShot(50, [&] {
+  const GoAhead called;
+  const QObject testScope;
+  QTimer::singleShot(50, &testScope, [&] {
     nestedCalled = true;
     nested = build_("", "echo nested #", "");
+    called.Give();
   });
-  EXPECT_EQ(Printed(Run("sleep 0.3; echo outer")), "outer\n");
+  EXPECT_EQ(Printed(Run(called.AwaitCommand() + "; echo outer")), "outer\n");
   EXPECT_TRUE(nestedCalled);
   EXPECT_EQ(nested, nullptr);
   EXPECT_EQ(Printed(Run("echo after")), "after\n");  // the library is free again

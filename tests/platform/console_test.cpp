@@ -19,6 +19,7 @@
 #include "platform/message_pump.h"
 #include "platform/process.h"
 #include "platform/window.h"
+#include "tests/support/go_ahead.h"
 #include "tests/support/path_override.h"
 #include "tests/support/recording_subclass.h"
 #include "tests/support/temp_dir_fixture.h"
@@ -208,23 +209,34 @@ TEST(WaitWithoutInput, WindowsRepaintButTakeNoInputAndPostedMessagesWait) {
   const HWND window = WindowFromWidget(&widget);
   constexpr UINT kPosted = WM_USER + 9;
   test::RecordingSubclass recorder(window);
-  int paintsBefore = 0;
-  QTimer::singleShot(50, [&] {
-    paintsBefore = widget.paints;
-    QCoreApplication::postEvent(&widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
-    PostMessageA(window, kPosted, 0, 0);
-    widget.update();
+  // Once the child runs, a key, a message and a repaint are asked for; the child ends only once
+  // the repaint has been seen.
+  const GoAhead repainted;
+  std::optional<int> paintsBefore;
+  QTimer step;
+  QObject::connect(&step, &QTimer::timeout, [&] {
+    if (!paintsBefore) {
+      paintsBefore = widget.paints;
+      QCoreApplication::postEvent(&widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+      PostMessageA(window, kPosted, 0, 0);
+      widget.update();
+    } else if (widget.paints > *paintsBefore) {
+      step.stop();
+      repainted.Give();
+    }
   });
+  step.start(10);
   STARTUPINFOA startup;
   startup.cb = sizeof(startup);
-  std::string line = std::string(kInterpreterPrefix) + "sleep 0.5";
+  std::string line = std::string(kInterpreterPrefix) + repainted.AwaitCommand();
   PROCESS_INFORMATION info;
   ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, &startup, &info));
   WaitForProcessEndWithoutInput(info.hProcess);
   DWORD code = STILL_ACTIVE;
   EXPECT_TRUE(GetExitCodeProcess(info.hProcess, &code));
   EXPECT_EQ(code, 0u);
-  EXPECT_GT(widget.paints, paintsBefore);
+  ASSERT_TRUE(paintsBefore.has_value()) << "no timer fired during the wait";
+  EXPECT_GT(widget.paints, *paintsBefore);
   EXPECT_EQ(widget.keys, 0);
   EXPECT_TRUE(recorder.Received(kPosted).empty());
   QCoreApplication::sendPostedEvents();

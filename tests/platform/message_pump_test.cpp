@@ -46,13 +46,14 @@ int ExecWith(const std::function<void()>& work) {
   QTimer guard;  // ends a loop that nothing else ends
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
   guard.start(20000);
-  QTimer::singleShot(0, work);
+  QTimer::singleShot(0, &guard, work);
   return QCoreApplication::exec();
 }
 
 TEST(MessagePump, DispatchRunsPendingEvents) {
   bool ran = false;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ran = true; }, Qt::QueuedConnection);
+  QObject testScope;
+  QMetaObject::invokeMethod(&testScope, [&] { ran = true; }, Qt::QueuedConnection);
   DispatchPendingMessages();
   EXPECT_TRUE(ran);
 }
@@ -83,7 +84,8 @@ TEST(MessagePump, QuitRequestedDuringAWaitEndsTheCallersLoop) {
 TEST(MessagePump, WaitWakesForAnEventAndDispatchesIt) {
   DispatchPendingMessages();
   bool ran = false;
-  QTimer::singleShot(50, [&] { ran = true; });
+  const QObject testScope;
+  QTimer::singleShot(50, &testScope, [&] { ran = true; });
   while (!ran) ASSERT_TRUE(WaitForPipeProcessOrMessage(nullptr, nullptr, kLongBound));
 }
 

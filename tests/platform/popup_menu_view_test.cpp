@@ -53,7 +53,7 @@ TEST(PopupMenuView, ShowsTheModelAndFillsASubmenuWhenItOpens) {
   });
   fallback.start(5000);
   bool inspected = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &fallback, [&] {
     auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->actions().size(), 4);
@@ -63,7 +63,7 @@ TEST(PopupMenuView, ShowsTheModelAndFillsASubmenuWhenItOpens) {
     QAction* more = ActionNamed(shown, "更多");
     ASSERT_NE(more->menu(), nullptr);
     Pick(shown, more, Qt::Key_Right);
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &fallback, [&] {
       auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(opened, nullptr);
       QAction* remove = ActionNamed(opened, "删除");

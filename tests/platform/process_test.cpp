@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/message_pump.h"
+#include "tests/support/go_ahead.h"
 #include "tests/support/shell_child.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -55,10 +57,12 @@ TEST(Process, OutputAndErrorShareThePipeInTheOrderWritten) {
 
 TEST(Process, ExitCodeIsStillActiveUntilTheChildEnds) {
   const Pipe pipe = MakePipe();
-  const PROCESS_INFORMATION info = Start("sleep 0.2; exit 4", pipe.write);
+  const GoAhead checked;
+  const PROCESS_INFORMATION info = Start(checked.AwaitCommand() + "; exit 4", pipe.write);
   DWORD code = 0;
   ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code));
   EXPECT_EQ(code, STILL_ACTIVE);
+  checked.Give();
   EXPECT_EQ(WaitForExit(info), 4u);
   ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code));  // the reaped child keeps its code
   EXPECT_EQ(code, 4u);
@@ -128,17 +132,18 @@ TEST(Process, PeekCountsWaitingBytesAndFailsOnceThePipeIsBrokenAndEmpty) {
 TEST(Process, PipeBreaksWhenItsOwnChildEndsWhileAnotherRuns) {
   const Pipe quickPipe = MakePipe();
   const Pipe slowPipe = MakePipe();
-  const PROCESS_INFORMATION slow = Start("sleep 2", slowPipe.write);
+  const GoAhead checked;
+  const PROCESS_INFORMATION slow = Start(checked.AwaitCommand(), slowPipe.write);
   const PROCESS_INFORMATION quick = Start("true", quickPipe.write);
   CloseHandle(quickPipe.write);
   WaitForExit(quick);
   DWORD available = kUntouched;
-  while (PeekNamedPipe(quickPipe.read, nullptr, 0, nullptr, &available, nullptr)) {
-    WaitForPipeProcessOrMessage(quickPipe.read, nullptr, 100);
-  }
+  EXPECT_TRUE(WaitUntil([&] { return !PeekNamedPipe(quickPipe.read, nullptr, 0, nullptr, &available, nullptr); },
+                        std::chrono::seconds(30), "the pipe of the child that ended to break", WhileWaiting::Sleep));
   DWORD code = 0;
   ASSERT_TRUE(GetExitCodeProcess(slow.hProcess, &code));
   EXPECT_EQ(code, STILL_ACTIVE);
+  checked.Give();
   // Closing a running child's handle leaves the child running; it is reaped later.
   for (HANDLE handle : {quickPipe.read, slowPipe.read, slowPipe.write, quick.hProcess, quick.hThread,
                         slow.hProcess, slow.hThread}) {
