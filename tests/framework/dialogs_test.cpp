@@ -216,7 +216,8 @@ TEST_F(SystemDialogTest, FileDialogsReadInChinese) {
 // its regular style "Book" and lists an oblique one first.
 TEST_F(SystemDialogTest, TheFontDialogStartsUprightAtTheGivenFont) {
   QFont shown;
-  WhenShown<QFontDialog>([&](QFontDialog* dialog) {
+  QObject testScope;
+  WhenShown<QFontDialog>(&testScope, [&](QFontDialog* dialog) {
     shown = dialog->currentFont();
     dialog->accept();
   });
