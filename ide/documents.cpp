@@ -8,27 +8,17 @@
 #include "framework/message_box.h"
 #include "framework/status_bar.h"
 #include "ide/app_globals.h"
+#include "ide/document_file.h"
 #include "ide/lacking_characters.h"
 #include "ide/main_window.h"
 #include "ide/main_window_definition.h"
 #include "ide/recent_files.h"
-#include "ide/saved_text.h"
 #include "ide/text_file.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/window.h"
 
 namespace {
-
-// The document's file as it was on disk when it was last loaded or saved here: a save asks
-// before it replaces a file that another program has changed since.
-struct DocumentFileState {
-  std::string Path;
-  // Nothing when the file was missing.
-  std::optional<platform::FileStamp> Stamp;
-};
-
-DocumentFileState DocumentFile;
 
 constexpr const char* kSaveFailed = "保存失败";
 
@@ -52,29 +42,25 @@ bool MayWriteChosenFile(const std::string& path) {
   return !platform::PathExists(path) || AskToReplace("“" + path + "”已存在。\r\n要替换它吗？");
 }
 
-// The file as it is on disk now, as the document's: what its next save compares with.
-void RememberDocumentFile(const std::string& path) { DocumentFile = {path, platform::StampOf(path)}; }
-
-// Another program has written the file (or made it, where there was none) since it was loaded or
-// saved here. A file that has gone since is not asked about: writing it anew loses nothing.
-bool ChangedOnDisk(const std::string& path) {
-  const std::optional<platform::FileStamp> now = platform::StampOf(path);
-  return now && now != (DocumentFile.Path == path ? DocumentFile.Stamp : std::nullopt);
-}
-
 // The file is replaced in one step, so a failing write never destroys the copy on disk.
-bool WriteEditorText(const std::string& path) {
-  if (!platform::ReplaceFileContents(path, EditorTextToSave())) return false;
-  RememberDocumentFile(path);
+bool WriteDocumentFile(const std::string& path, const std::string& bytes) {
+  if (!platform::ReplaceFileContents(path, bytes)) return false;
+  RememberDocumentFile(path, platform::StampOf(path), bytes);
   return true;
 }
 
-void ClearDocument() {
+// The editor's text is thrown away: the unsaved mark lets go first, so the component's report of
+// the deletion (all the old text, converted for the mark's handler) is never made.
+void ThrowAwayEditorText() {
+  MarkDocumentChanged();
   Editor->ClearAll();
+}
+
+void ClearDocument() {
+  ThrowAwayEditorText();
   Editor->EmptyUndoBuffer();
   CurrentFilePath.clear();
   ShowDocumentPath(kUntitledDocumentPart);
-  MarkDocumentChanged();
 }
 
 void StartTemplateDocument() {
@@ -82,12 +68,12 @@ void StartTemplateDocument() {
   PutTemplateIntoEditor();
 }
 
-SaveResult SaveToCurrentFile() {
+SaveResult SaveToCurrentFile(const std::string& bytes) {
   if (ChangedOnDisk(CurrentFilePath) &&
       !AskToReplace("“" + CurrentFilePath + "”在Tavo打开或保存之后已被其他程序修改。\r\n要用当前内容替换它吗？")) {
     return SaveResult::Declined;
   }
-  if (WriteEditorText(CurrentFilePath)) {
+  if (WriteDocumentFile(CurrentFilePath, bytes)) {
     MarkDocumentSaved();
     return SaveResult::Saved;
   }
@@ -96,11 +82,11 @@ SaveResult SaveToCurrentFile() {
   return SaveResult::Failed;
 }
 
-SaveResult SaveUntitledDocument() {
+SaveResult SaveUntitledDocument(const std::string& bytes) {
   const std::string path = ChooseFile(framework::CommonDialog::Save);
   if (path.empty()) return SaveResult::Failed;
   if (!MayWriteChosenFile(path)) return SaveResult::Declined;
-  if (!WriteEditorText(path)) {
+  if (!WriteDocumentFile(path, bytes)) {
     MarkDocumentChanged();
     return SaveResult::Failed;
   }
@@ -156,17 +142,19 @@ bool NewDocument() {
 
 SaveResult SaveDocument() {
   if (IsDocumentSaved()) return SaveResult::Saved;
-  if (!AcceptCharactersTheCodePageLacks()) return SaveResult::Declined;
-  const SaveResult saved = CurrentFilePath.empty() ? SaveUntitledDocument() : SaveToCurrentFile();
+  const std::optional<std::string> bytes = EditorTextToWrite(EditorTextUse::Save);
+  if (!bytes) return SaveResult::Declined;
+  const SaveResult saved = CurrentFilePath.empty() ? SaveUntitledDocument(*bytes) : SaveToCurrentFile(*bytes);
   ShowDocumentPath(CurrentFilePath);
   return saved;
 }
 
 void SaveDocumentAs() {
-  if (!AcceptCharactersTheCodePageLacks()) return;
+  const std::optional<std::string> bytes = EditorTextToWrite(EditorTextUse::Save);
+  if (!bytes) return;
   const std::string path = ChooseFile(framework::CommonDialog::Save);
   if (path.empty() || !MayWriteChosenFile(path)) return;
-  if (!WriteEditorText(path)) {
+  if (!WriteDocumentFile(path, *bytes)) {
     framework::MessageBox(kSaveFailed);
     return;
   }
@@ -178,7 +166,7 @@ void SaveDocumentAs() {
 void OpenDocument() {
   const std::string path = ChooseFile(framework::CommonDialog::Open);
   if (path.empty()) return;
-  Editor->ClearAll();
+  ThrowAwayEditorText();
   LoadFileAsDocument(path);
   AddRecentFile(path);
 }
@@ -215,10 +203,13 @@ void PutTemplateIntoEditor() {
 }
 
 void LoadFileAsDocument(const std::string& path) {
-  // Taken before the read: a change made in between is asked about rather than missed.
-  RememberDocumentFile(path);
-  bool cutAtNul = false;
-  const std::string text = ReadTextFile(path, &cutAtNul);
+  // Taken before the read: a change made during it is asked about rather than missed.
+  const std::optional<platform::FileStamp> stamp = platform::StampOf(path);
+  std::string text = platform::ReadWholeFile(path).value_or(std::string());
+  RememberDocumentFile(path, stamp, text);
+  const std::size_t textLength = TextBeforeNul(text).size();
+  const bool cutAtNul = textLength < text.size();
+  text.resize(textLength);
   PutDocumentTextIntoEditor(text);
   MarkDocumentSaved();
   CurrentFilePath = path;
@@ -248,5 +239,3 @@ bool AskToSave() {
 void ShowSaveBeforeReplacingFailed() {
   framework::MessageBox("保存失败，请手动保存，以免保持代码丢失", std::string(), framework::MB_ICONERROR);
 }
-
-void ResetDocumentFile() { DocumentFile = {}; }

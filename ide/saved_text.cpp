@@ -7,4 +7,10 @@ std::string WithFinalLineBreak(std::string text) {
   return text;
 }
 
-std::string EditorTextToSave() { return WithFinalLineBreak(Editor->GetTextRange(0, Editor->GetLength())); }
+platform::CodePageText EditorTextToSave() {
+  ByteSet text = Editor->GetTextBytes(Editor->GetLength() + 1);
+  if (!text.empty()) text.pop_back();  // the component's NUL
+  platform::CodePageText converted = platform::Utf8ToCodePage(text);
+  converted.bytes = WithFinalLineBreak(std::move(converted.bytes));
+  return converted;
+}
