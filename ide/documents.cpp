@@ -1,5 +1,7 @@
 #include "ide/documents.h"
 
+#include <malloc.h>
+
 #include <optional>
 #include <string>
 
@@ -49,6 +51,11 @@ bool WriteDocumentFile(const std::string& path, const std::string& bytes) {
   return true;
 }
 
+// A big text passes through several buffers on its way into or out of the editor, and its
+// predecessor's go when it comes; the allocator would keep them all, tens of megabytes after a
+// few big files, so what is free goes back to the system.
+void GiveFreedMemoryBack() { malloc_trim(0); }
+
 // The editor's text is thrown away: the unsaved mark lets go first, so the component's report of
 // the deletion (all the old text, converted for the mark's handler) is never made.
 void ThrowAwayEditorText() {
@@ -61,6 +68,28 @@ void ClearDocument() {
   Editor->EmptyUndoBuffer();
   CurrentFilePath.clear();
   ShowDocumentPath(kUntitledDocumentPart);
+  GiveFreedMemoryBack();
+}
+
+// What a save would not write back as the file held it.
+struct LoadedFileFlaws {
+  // Bytes that are no text of the code page, or that come back from the editor as others.
+  bool bytesTheCodePageChanges = false;
+  // Bytes after a NUL, left out.
+  bool cutAtNul = false;
+};
+
+// The file's text in the editor as a document of its own, its stamp and bytes remembered.
+LoadedFileFlaws PutFileIntoEditor(const std::string& path) {
+  // Taken before the read: a change made during it is asked about rather than missed.
+  const std::optional<platform::FileStamp> stamp = platform::StampOf(path);
+  std::string text = platform::ReadWholeFile(path).value_or(std::string());
+  RememberDocumentFile(path, stamp, text);
+  const std::size_t textLength = TextBeforeNul(text).size();
+  const bool cutAtNul = textLength < text.size();
+  text.resize(textLength);
+  PutDocumentTextIntoEditor(text);
+  return {!platform::SurvivesCodePage(text), cutAtNul};
 }
 
 void StartTemplateDocument() {
@@ -203,25 +232,19 @@ void PutTemplateIntoEditor() {
 }
 
 void LoadFileAsDocument(const std::string& path) {
-  // Taken before the read: a change made during it is asked about rather than missed.
-  const std::optional<platform::FileStamp> stamp = platform::StampOf(path);
-  std::string text = platform::ReadWholeFile(path).value_or(std::string());
-  RememberDocumentFile(path, stamp, text);
-  const std::size_t textLength = TextBeforeNul(text).size();
-  const bool cutAtNul = textLength < text.size();
-  text.resize(textLength);
-  PutDocumentTextIntoEditor(text);
+  const LoadedFileFlaws flaws = PutFileIntoEditor(path);
   MarkDocumentSaved();
   CurrentFilePath = path;
   ShowDocumentPath(CurrentFilePath);
+  GiveFreedMemoryBack();
   // The editor holds the text converted, so a save would write other bytes than the file has;
   // until then the file stays as it is.
-  if (!platform::SurvivesCodePage(text)) {
+  if (flaws.bytesTheCodePageChanges) {
     framework::MessageBox("此文件中有系统编码无法表示的字节，保存时这些字节将被替换。", std::string(),
                           framework::MB_ICONWARNING, MainWindow);
   }
   // A save would write back only the text before the NUL.
-  if (cutAtNul) {
+  if (flaws.cutAtNul) {
     framework::MessageBox("此文件中有空字符（NUL），只载入了它之前的内容；保存时其后的内容将丢失。", std::string(),
                           framework::MB_ICONWARNING, MainWindow);
   }

@@ -1,5 +1,6 @@
 #include "ide/saved_text.h"
 
+#include "editor/range_bytes.h"
 #include "ide/app_globals.h"
 
 std::string WithFinalLineBreak(std::string text) {
@@ -8,9 +9,7 @@ std::string WithFinalLineBreak(std::string text) {
 }
 
 platform::CodePageText EditorTextToSave() {
-  ByteSet text = Editor->GetTextBytes(Editor->GetLength() + 1);
-  if (!text.empty()) text.pop_back();  // the component's NUL
-  platform::CodePageText converted = platform::Utf8ToCodePage(text);
+  platform::CodePageText converted = platform::Utf8ToCodePage(RangeBytes(*Editor, 0, Editor->GetLength()));
   converted.bytes = WithFinalLineBreak(std::move(converted.bytes));
   return converted;
 }

@@ -343,9 +343,21 @@ CodePageText Utf8ToCodePage(std::string_view utf8) {
     noteFirst(rest, character ? character->codePoint : kReplacementCharacter);
     return character ? character->length : 1;
   };
-  ConvertAroundAscii(text, &converted.bytes, NonAsciiBytesEnd, [&](std::string_view run) {
-    return Recode(CharsetOf(CP_ACP), "UTF-8", run, std::string_view("?"), rejected, &converted.bytes);
+  const auto recode = [&](std::string_view run, auto onRejected) {
+    return Recode(CharsetOf(CP_ACP), "UTF-8", run, std::string_view("?"), onRejected, &converted.bytes);
+  };
+  // Most texts convert whole in one call. One that holds a sequence the code page rejects is
+  // converted again a run of non-ASCII at a time, which replaces each such sequence as the trip
+  // through UTF-16 does.
+  bool anyRejected = false;
+  recode(text, [&](std::string_view rest, bool) {
+    anyRejected = true;
+    return rest.size();
   });
+  if (anyRejected) {
+    converted.bytes.clear();
+    ConvertAroundAscii(text, &converted.bytes, NonAsciiBytesEnd, [&](std::string_view run) { return recode(run, rejected); });
+  }
   // The bytes end at the NUL, but the question names the first such character of all the text.
   if (!converted.firstLacking && text.size() < utf8.size()) {
     const std::size_t after = text.size() + 1;
