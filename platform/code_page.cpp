@@ -88,7 +88,8 @@ std::size_t OneWideCharacter(std::string_view rest) {
 // Converts all of `input` onto the end of `output`, whose units are bytes or UTF-16 units; every
 // sequence iconv rejects is replaced and conversion goes on after it. `rejected` is told the
 // input from each rejected sequence on and whether the input ends inside it (the rest is then
-// one sequence), and answers how many bytes the sequence spans. False when either charset is unknown to iconv.
+// one sequence), and answers how many bytes the sequence spans. False when either charset is
+// unknown to iconv.
 template <typename Output, typename Rejected>
 bool Recode(const char* to, const char* from, std::string_view input, std::basic_string_view<typename Output::value_type> replacement,
             Rejected rejected, Output* output) {
@@ -203,8 +204,8 @@ std::optional<std::u16string> DecodeToWide(UINT codePage, std::string_view text,
   if (!charset) return std::nullopt;
   std::u16string wide;
   const bool converted = ConvertAroundAscii(text, &wide, NonAsciiBytesEnd, [&](std::string_view run) {
-    return Recode(kWideCharset.data(), charset, run, std::u16string_view(&kWideReplacement, 1), Noting(replaced, OneByte),
-                  &wide);
+    const std::u16string_view replacement(&kWideReplacement, 1);
+    return Recode(kWideCharset.data(), charset, run, replacement, Noting(replaced, OneByte), &wide);
   });
   return converted ? std::optional(std::move(wide)) : std::nullopt;
 }
@@ -333,14 +334,14 @@ std::string NativeToAnsi(const std::string& native) {
 CodePageText Utf8ToCodePage(std::string_view utf8) {
   const std::string_view text = utf8.substr(0, utf8.find('\0'));
   CodePageText converted;
-  const auto noteFirst = [&](std::string_view rest, char32_t codePoint) {
-    if (!converted.firstLacking) converted.firstLacking = CharacterCodePageLacks{static_cast<std::size_t>(rest.data() - text.data()), codePoint};
-  };
   // A rejected sequence that is UTF-8 is a character the code page lacks; any other is one byte,
   // as the trip through UTF-16 takes it.
   const auto rejected = [&](std::string_view rest, bool incomplete) -> std::size_t {
     const std::optional<Utf8Character> character = incomplete ? std::nullopt : Utf8CharacterAt(rest);
-    noteFirst(rest, character ? character->codePoint : kReplacementCharacter);
+    if (!converted.firstLacking) {
+      converted.firstLacking = CharacterCodePageLacks{static_cast<std::size_t>(rest.data() - text.data()),
+                                                      character ? character->codePoint : kReplacementCharacter};
+    }
     return character ? character->length : 1;
   };
   const auto recode = [&](std::string_view run, auto onRejected) {
@@ -356,7 +357,8 @@ CodePageText Utf8ToCodePage(std::string_view utf8) {
   });
   if (anyRejected) {
     converted.bytes.clear();
-    ConvertAroundAscii(text, &converted.bytes, NonAsciiBytesEnd, [&](std::string_view run) { return recode(run, rejected); });
+    ConvertAroundAscii(text, &converted.bytes, NonAsciiBytesEnd,
+                       [&](std::string_view run) { return recode(run, rejected); });
   }
   // The bytes end at the NUL, but the question names the first such character of all the text.
   if (!converted.firstLacking && text.size() < utf8.size()) {

@@ -271,10 +271,18 @@ TEST_F(DocumentsTest, ASaveAsksOnlyWhenTheFileHoldsOtherBytesThanWereLoadedOrSav
   };
   const Case cases[] = {
       {"touched", [this](const std::string&) { TouchLater("a.c"); }, false},
-      {"copied over in place with its time (cp -p)", [this](const std::string& ours) { ReplaceKeepingTime("a.c", std::string(ours.size(), 'z'), true); }, true},
-      {"renamed over with its time (rsync -t)", [this](const std::string& ours) { ReplaceKeepingTime("a.c", std::string(ours.size(), 'z'), false); }, true},
-      {"the same bytes renamed over", [this](const std::string& ours) { ReplaceKeepingTime("a.c", ours, false); }, false},
-      {"the same bytes written again", [this](const std::string& ours) { WriteBaseFile("a.c", ours); TouchLater("a.c"); }, false},
+      {"copied over in place with its time (cp -p)",
+       [this](const std::string& ours) { ReplaceKeepingTime("a.c", std::string(ours.size(), 'z'), true); }, true},
+      {"renamed over with its time (rsync -t)",
+       [this](const std::string& ours) { ReplaceKeepingTime("a.c", std::string(ours.size(), 'z'), false); }, true},
+      {"the same bytes renamed over",
+       [this](const std::string& ours) { ReplaceKeepingTime("a.c", ours, false); }, false},
+      {"the same bytes written again",
+       [this](const std::string& ours) {
+         WriteBaseFile("a.c", ours);
+         TouchLater("a.c");
+       },
+       false},
   };
   for (const Case& c : cases) {
     for (const bool savedFirst : {false, true}) {
