@@ -8,7 +8,6 @@
 #include "ide/config_ini.h"
 #include "ide/data_files.h"
 #include "ide/lacking_characters.h"
-#include "ide/saved_text.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/ini_file.h"
@@ -26,9 +25,10 @@ int RandomWholeNumber(int from, int to) {
 // compiler would build whatever an earlier build left there. No message when the user stops at a
 // character the code page lacks: that question was the message.
 std::variant<std::string, NotBuilt> WriteEditorTextToDebug() {
-  if (!AcceptCharactersTheCodePageLacks(EditorTextUse::Build)) return NotBuilt::LackingCharactersDeclined;
+  const std::optional<std::string> bytes = EditorTextToWrite(EditorTextUse::Build);
+  if (!bytes) return NotBuilt::LackingCharactersDeclined;
   const std::string source = DataPath(data_file::DebugFolder, std::to_string(RandomWholeNumber(1, 10)) + ".c");
-  if (platform::WriteFileAnew(source, EditorTextToSave())) return source;
+  if (platform::WriteFileAnew(source, *bytes)) return source;
   framework::MessageBox("无法写入临时源文件“" + source + "”，没有编译。请检查Debug文件夹是否存在、是否可写。", std::string(),
                         framework::MB_ICONERROR);
   return NotBuilt::SourceNotWritten;

@@ -1,5 +1,7 @@
 #include "ide/documents.h"
 
+#include <malloc.h>
+
 #include <optional>
 #include <string>
 
@@ -8,27 +10,17 @@
 #include "framework/message_box.h"
 #include "framework/status_bar.h"
 #include "ide/app_globals.h"
+#include "ide/document_file.h"
 #include "ide/lacking_characters.h"
 #include "ide/main_window.h"
 #include "ide/main_window_definition.h"
 #include "ide/recent_files.h"
-#include "ide/saved_text.h"
 #include "ide/text_file.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/window.h"
 
 namespace {
-
-// The document's file as it was on disk when it was last loaded or saved here: a save asks
-// before it replaces a file that another program has changed since.
-struct DocumentFileState {
-  std::string Path;
-  // Nothing when the file was missing.
-  std::optional<platform::FileStamp> Stamp;
-};
-
-DocumentFileState DocumentFile;
 
 unsigned CurrentDocumentNumber = 0;
 
@@ -56,30 +48,53 @@ bool MayWriteChosenFile(const std::string& path) {
   return !platform::PathExists(path) || AskToReplace("“" + path + "”已存在。\r\n要替换它吗？");
 }
 
-// The file as it is on disk now, as the document's: what its next save compares with.
-void RememberDocumentFile(const std::string& path) { DocumentFile = {path, platform::StampOf(path)}; }
-
-// Another program has written the file (or made it, where there was none) since it was loaded or
-// saved here. A file that has gone since is not asked about: writing it anew loses nothing.
-bool ChangedOnDisk(const std::string& path) {
-  const std::optional<platform::FileStamp> now = platform::StampOf(path);
-  return now && now != (DocumentFile.Path == path ? DocumentFile.Stamp : std::nullopt);
+// The file is replaced in one step, so a failing write never destroys the copy on disk.
+bool WriteDocumentFile(const std::string& path, const std::string& bytes) {
+  if (!platform::ReplaceFileContents(path, bytes)) return false;
+  RememberDocumentFile(path, platform::StampOf(path), bytes);
+  return true;
 }
 
-// The file is replaced in one step, so a failing write never destroys the copy on disk.
-bool WriteEditorText(const std::string& path) {
-  if (!platform::ReplaceFileContents(path, EditorTextToSave())) return false;
-  RememberDocumentFile(path);
-  return true;
+// A big text passes through several buffers on its way into or out of the editor, and its
+// predecessor's go when it comes; the allocator would keep them all, tens of megabytes after a
+// few big files, so what is free goes back to the system.
+void GiveFreedMemoryBack() { malloc_trim(0); }
+
+// The editor's text is thrown away: the unsaved mark lets go first, so the component's report of
+// the deletion (all the old text, converted for the mark's handler) is never made.
+void ThrowAwayEditorText() {
+  MarkDocumentChanged();
+  Editor->ClearAll();
 }
 
 void ClearDocument() {
   StartAnotherDocument();
-  Editor->ClearAll();
+  ThrowAwayEditorText();
   Editor->EmptyUndoBuffer();
   CurrentFilePath.clear();
   ShowDocumentPath(kUntitledDocumentPart);
-  MarkDocumentChanged();
+  GiveFreedMemoryBack();
+}
+
+// What a save would not write back as the file held it.
+struct LoadedFileFlaws {
+  // Bytes that are no text of the code page, or that come back from the editor as others.
+  bool bytesTheCodePageChanges = false;
+  // Bytes after a NUL, left out.
+  bool cutAtNul = false;
+};
+
+// The file's text in the editor as a document of its own, its stamp and bytes remembered.
+LoadedFileFlaws PutFileIntoEditor(const std::string& path) {
+  // Taken before the read: a change made during it is asked about rather than missed.
+  const std::optional<platform::FileStamp> stamp = platform::StampOf(path);
+  std::string text = platform::ReadWholeFile(path).value_or(std::string());
+  RememberDocumentFile(path, stamp, text);
+  const std::size_t textLength = TextBeforeNul(text).size();
+  const bool cutAtNul = textLength < text.size();
+  text.resize(textLength);
+  PutDocumentTextIntoEditor(text);
+  return {!platform::SurvivesCodePage(text), cutAtNul};
 }
 
 void StartTemplateDocument() {
@@ -87,12 +102,12 @@ void StartTemplateDocument() {
   PutTemplateIntoEditor();
 }
 
-SaveResult SaveToCurrentFile() {
+SaveResult SaveToCurrentFile(const std::string& bytes) {
   if (ChangedOnDisk(CurrentFilePath) &&
       !AskToReplace("“" + CurrentFilePath + "”在Tavo打开或保存之后已被其他程序修改。\r\n要用当前内容替换它吗？")) {
     return SaveResult::Declined;
   }
-  if (WriteEditorText(CurrentFilePath)) {
+  if (WriteDocumentFile(CurrentFilePath, bytes)) {
     MarkDocumentSaved();
     return SaveResult::Saved;
   }
@@ -101,11 +116,11 @@ SaveResult SaveToCurrentFile() {
   return SaveResult::Failed;
 }
 
-SaveResult SaveUntitledDocument() {
+SaveResult SaveUntitledDocument(const std::string& bytes) {
   const std::string path = ChooseFile(framework::CommonDialog::Save);
   if (path.empty()) return SaveResult::Failed;
   if (!MayWriteChosenFile(path)) return SaveResult::Declined;
-  if (!WriteEditorText(path)) {
+  if (!WriteDocumentFile(path, bytes)) {
     MarkDocumentChanged();
     return SaveResult::Failed;
   }
@@ -163,17 +178,19 @@ bool NewDocument() {
 
 SaveResult SaveDocument() {
   if (IsDocumentSaved()) return SaveResult::Saved;
-  if (!AcceptCharactersTheCodePageLacks()) return SaveResult::Declined;
-  const SaveResult saved = CurrentFilePath.empty() ? SaveUntitledDocument() : SaveToCurrentFile();
+  const std::optional<std::string> bytes = EditorTextToWrite(EditorTextUse::Save);
+  if (!bytes) return SaveResult::Declined;
+  const SaveResult saved = CurrentFilePath.empty() ? SaveUntitledDocument(*bytes) : SaveToCurrentFile(*bytes);
   ShowDocumentPath(CurrentFilePath);
   return saved;
 }
 
 void SaveDocumentAs() {
-  if (!AcceptCharactersTheCodePageLacks()) return;
+  const std::optional<std::string> bytes = EditorTextToWrite(EditorTextUse::Save);
+  if (!bytes) return;
   const std::string path = ChooseFile(framework::CommonDialog::Save);
   if (path.empty() || !MayWriteChosenFile(path)) return;
-  if (!WriteEditorText(path)) {
+  if (!WriteDocumentFile(path, *bytes)) {
     framework::MessageBox(kSaveFailed);
     return;
   }
@@ -186,7 +203,7 @@ void SaveDocumentAs() {
 void OpenDocument() {
   const std::string path = ChooseFile(framework::CommonDialog::Open);
   if (path.empty()) return;
-  Editor->ClearAll();
+  ThrowAwayEditorText();
   LoadFileAsDocument(path);
   AddRecentFile(path);
 }
@@ -224,22 +241,19 @@ void PutTemplateIntoEditor() {
 }
 
 void LoadFileAsDocument(const std::string& path) {
-  // Taken before the read: a change made in between is asked about rather than missed.
-  RememberDocumentFile(path);
-  bool cutAtNul = false;
-  const std::string text = ReadTextFile(path, &cutAtNul);
-  PutDocumentTextIntoEditor(text);
+  const LoadedFileFlaws flaws = PutFileIntoEditor(path);
   MarkDocumentSaved();
   CurrentFilePath = path;
   ShowDocumentPath(CurrentFilePath);
+  GiveFreedMemoryBack();
   // The editor holds the text converted, so a save would write other bytes than the file has;
   // until then the file stays as it is.
-  if (!platform::SurvivesCodePage(text)) {
+  if (flaws.bytesTheCodePageChanges) {
     framework::MessageBox("此文件中有系统编码无法表示的字节，保存时这些字节将被替换。", std::string(),
                           framework::MB_ICONWARNING, MainWindow);
   }
   // A save would write back only the text before the NUL.
-  if (cutAtNul) {
+  if (flaws.cutAtNul) {
     framework::MessageBox("此文件中有空字符（NUL），只载入了它之前的内容；保存时其后的内容将丢失。", std::string(),
                           framework::MB_ICONWARNING, MainWindow);
   }
@@ -257,5 +271,3 @@ bool AskToSave() {
 void ShowSaveBeforeReplacingFailed() {
   framework::MessageBox("保存失败，请手动保存，以免保持代码丢失", std::string(), framework::MB_ICONERROR);
 }
-
-void ResetDocumentFile() { DocumentFile = {}; }

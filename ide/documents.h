@@ -74,8 +74,8 @@ void GiveTheEditorTheKeyboard();
 void PutTemplateIntoEditor();
 // The file's text (up to its first NUL byte; none when it cannot be read) in the editor as a
 // saved document of that file, shown in part 6; a warning when its bytes are no text of the
-// code page that a save would write back unchanged. The file's stamp is remembered for the
-// next save.
+// code page that a save would write back unchanged. The file's stamp and bytes are remembered
+// for the next save.
 void LoadFileAsDocument(const std::string& path);
 // Part 6 of the main window's status bar.
 void ShowDocumentPath(const std::string& text);
@@ -83,6 +83,3 @@ void ShowDocumentPath(const std::string& text);
 bool AskToSave();
 // The message that the save asked for before replacing the document failed.
 void ShowSaveBeforeReplacingFailed();
-
-// Forgets the document file's state on disk.
-void ResetDocumentFile();

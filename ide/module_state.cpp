@@ -3,7 +3,7 @@
 #include "ide/build_run.h"
 #include "ide/compiler_runner.h"
 #include "ide/completion_list.h"
-#include "ide/documents.h"
+#include "ide/document_file.h"
 #include "ide/hot_keys.h"
 #include "ide/plugins.h"
 #include "ide/settings_window.h"

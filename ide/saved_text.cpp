@@ -1,5 +1,6 @@
 #include "ide/saved_text.h"
 
+#include "editor/range_bytes.h"
 #include "ide/app_globals.h"
 
 std::string WithFinalLineBreak(std::string text) {
@@ -7,4 +8,8 @@ std::string WithFinalLineBreak(std::string text) {
   return text;
 }
 
-std::string EditorTextToSave() { return WithFinalLineBreak(Editor->GetTextRange(0, Editor->GetLength())); }
+platform::CodePageText EditorTextToSave() {
+  platform::CodePageText converted = platform::Utf8ToCodePage(RangeBytes(*Editor, 0, Editor->GetLength()));
+  converted.bytes = WithFinalLineBreak(std::move(converted.bytes));
+  return converted;
+}

@@ -86,7 +86,7 @@ void Refuse(const std::string& message) {
 
 // A character the code page lacks would reach the list file or Tips.txt as "?" for good.
 bool RefusedForLackingCharacter(const char* box, const char* what) {
-  const auto lacking = platform::FirstCharacterCodePageLacks(Box(box)->Utf8Text());
+  const auto lacking = platform::Utf8ToCodePage(Box(box)->Utf8Text()).firstLacking;
   if (!lacking) return false;
   Refuse(std::string(what) + "中不能有系统编码无法表示的字符 " + CodePointName(lacking->codePoint));
   return true;

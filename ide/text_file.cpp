@@ -2,10 +2,8 @@
 
 #include "platform/file_system.h"
 
-std::string ReadTextFile(const std::string& path, bool* cutAtNul) {
-  std::string text = platform::ReadWholeFile(path).value_or(std::string());
-  const std::size_t nul = text.find('\0');
-  if (cutAtNul != nullptr) *cutAtNul = nul != std::string::npos;
-  if (nul != std::string::npos) text.resize(nul);
-  return text;
+std::string_view TextBeforeNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+std::string ReadTextFile(const std::string& path) {
+  return std::string(TextBeforeNul(platform::ReadWholeFile(path).value_or(std::string())));
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+// The file's bytes as text: those before the first NUL byte (all of them when there is none).
+std::string_view TextBeforeNul(std::string_view bytes);
 // The whole file up to its first NUL byte; the empty text when it is missing or unreadable.
-// When `cutAtNul` is given it tells whether bytes after a NUL were left out.
-std::string ReadTextFile(const std::string& path, bool* cutAtNul = nullptr);
+std::string ReadTextFile(const std::string& path);

@@ -68,11 +68,6 @@ iconv_t Converter(const char* to, const char* from) {
   return found->converter->get();
 }
 
-// How many input bytes a rejected sequence spans, given the input from that sequence on.
-using InvalidLength = std::size_t (*)(std::string_view rest);
-
-std::size_t OneByte(std::string_view) { return 1; }
-
 bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -91,11 +86,13 @@ std::size_t OneWideCharacter(std::string_view rest) {
 }
 
 // Converts all of `input` onto the end of `output`, whose units are bytes or UTF-16 units; every
-// sequence iconv rejects is replaced and conversion goes on after it. False when either charset
-// is unknown to iconv.
-template <typename Output>
+// sequence iconv rejects is replaced and conversion goes on after it. `rejected` is told the
+// input from each rejected sequence on and whether the input ends inside it (the rest is then
+// one sequence), and answers how many bytes the sequence spans. False when either charset is
+// unknown to iconv.
+template <typename Output, typename Rejected>
 bool Recode(const char* to, const char* from, std::string_view input, std::basic_string_view<typename Output::value_type> replacement,
-            InvalidLength invalidLength, bool* replaced, Output* output) {
+            Rejected rejected, Output* output) {
   using Unit = typename Output::value_type;
   const iconv_t converter = Converter(to, from);
   if (converter == reinterpret_cast<iconv_t>(-1)) return false;
@@ -115,18 +112,54 @@ bool Recode(const char* to, const char* from, std::string_view input, std::basic
       continue;
     }
     // EILSEQ: an invalid or unmappable sequence; EINVAL: the input ends inside one.
-    const std::size_t skip =
-        errno == EILSEQ ? std::min(invalidLength(std::string_view(in, inLeft)), inLeft) : inLeft;
+    const bool incomplete = errno != EILSEQ;
+    const std::size_t spans = rejected(std::string_view(in, inLeft), incomplete);
+    const std::size_t skip = incomplete ? inLeft : std::min(spans, inLeft);
     output->resize(written);
     output->append(replacement);
     written = output->size();
     output->resize(written + inLeft + 4);
     in += skip;
     inLeft -= skip;
-    *replaced = true;
   }
   output->resize(written);
   return true;
+}
+
+// How many input bytes a rejected sequence spans, given the input from that sequence on.
+using SequenceLength = std::size_t (*)(std::string_view rest);
+
+std::size_t OneByte(std::string_view) { return 1; }
+
+// A rejection handler that measures each sequence with `length` and sets `replaced`.
+auto Noting(bool* replaced, SequenceLength length) {
+  return [replaced, length](std::string_view rest, bool) {
+    *replaced = true;
+    return length(rest);
+  };
+}
+
+constexpr char32_t kReplacementCharacter = U'\uFFFD';
+constexpr std::string_view kUcs4Charset = kLittleEndian ? "UTF-32LE" : "UTF-32BE";
+
+struct Utf8Character {
+  std::size_t length = 0;
+  char32_t codePoint = 0;
+};
+
+// The UTF-8 character that `rest` begins with; nothing when it begins with no UTF-8.
+std::optional<Utf8Character> Utf8CharacterAt(std::string_view rest) {
+  constexpr std::size_t kLongest = 4;
+  const iconv_t decoder = Converter(kUcs4Charset.data(), "UTF-8");
+  char32_t codePoint = 0;
+  char* in = const_cast<char*>(rest.data());
+  std::size_t inLeft = std::min(rest.size(), kLongest);
+  char* out = reinterpret_cast<char*>(&codePoint);
+  std::size_t outLeft = sizeof codePoint;
+  // Room for one character: iconv stops after it.
+  iconv(decoder, &in, &inLeft, &out, &outLeft);
+  if (outLeft != 0) return std::nullopt;
+  return Utf8Character{static_cast<std::size_t>(in - rest.data()), codePoint};
 }
 
 template <typename Unit>
@@ -171,7 +204,8 @@ std::optional<std::u16string> DecodeToWide(UINT codePage, std::string_view text,
   if (!charset) return std::nullopt;
   std::u16string wide;
   const bool converted = ConvertAroundAscii(text, &wide, NonAsciiBytesEnd, [&](std::string_view run) {
-    return Recode(kWideCharset.data(), charset, run, std::u16string_view(&kWideReplacement, 1), OneByte, replaced, &wide);
+    const std::u16string_view replacement(&kWideReplacement, 1);
+    return Recode(kWideCharset.data(), charset, run, replacement, Noting(replaced, OneByte), &wide);
   });
   return converted ? std::optional(std::move(wide)) : std::nullopt;
 }
@@ -193,7 +227,7 @@ std::optional<std::string> EncodeFromWide(UINT codePage, std::u16string_view wid
   std::string bytes;
   const bool converted = ConvertAroundAscii(wide, &bytes, NonAsciiUnitsEnd, [&](std::u16string_view run) {
     const std::string_view units(reinterpret_cast<const char*>(run.data()), run.size() * sizeof(char16_t));
-    return Recode(charset, kWideCharset.data(), units, replacement, OneWideCharacter, usedDefault, &bytes);
+    return Recode(charset, kWideCharset.data(), units, replacement, Noting(usedDefault, OneWideCharacter), &bytes);
   });
   return converted ? std::optional(std::move(bytes)) : std::nullopt;
 }
@@ -297,22 +331,42 @@ std::string NativeToAnsi(const std::string& native) {
   return QStringToAnsi(QFile::decodeName(QByteArray::fromStdString(native)));
 }
 
-// One pass over the whole text settles the usual case; only a text that loses something is
-// walked character by character to find where.
-std::optional<CharacterCodePageLacks> FirstCharacterCodePageLacks(std::string_view utf8) {
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  if (QStringToAnsiExactly(text) && text.toUtf8().toStdString() == utf8) return std::nullopt;
-  std::size_t offset = 0;
-  for (const char32_t codePoint : text.toUcs4()) {
-    const QString character = QString::fromUcs4(&codePoint, 1);
-    const QByteArray bytes = character.toUtf8();
-    const std::string_view expected(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (utf8.substr(offset, expected.size()) != expected || !QStringToAnsiExactly(character)) {
-      return CharacterCodePageLacks{offset, codePoint};
+CodePageText Utf8ToCodePage(std::string_view utf8) {
+  const std::string_view text = utf8.substr(0, utf8.find('\0'));
+  CodePageText converted;
+  // A rejected sequence that is UTF-8 is a character the code page lacks; any other is one byte,
+  // as the trip through UTF-16 takes it.
+  const auto rejected = [&](std::string_view rest, bool incomplete) -> std::size_t {
+    const std::optional<Utf8Character> character = incomplete ? std::nullopt : Utf8CharacterAt(rest);
+    if (!converted.firstLacking) {
+      converted.firstLacking = CharacterCodePageLacks{static_cast<std::size_t>(rest.data() - text.data()),
+                                                      character ? character->codePoint : kReplacementCharacter};
     }
-    offset += expected.size();
+    return character ? character->length : 1;
+  };
+  const auto recode = [&](std::string_view run, auto onRejected) {
+    return Recode(CharsetOf(CP_ACP), "UTF-8", run, std::string_view("?"), onRejected, &converted.bytes);
+  };
+  // Most texts convert whole in one call. One that holds a sequence the code page rejects is
+  // converted again a run of non-ASCII at a time, which replaces each such sequence as the trip
+  // through UTF-16 does.
+  bool anyRejected = false;
+  recode(text, [&](std::string_view rest, bool) {
+    anyRejected = true;
+    return rest.size();
+  });
+  if (anyRejected) {
+    converted.bytes.clear();
+    ConvertAroundAscii(text, &converted.bytes, NonAsciiBytesEnd,
+                       [&](std::string_view run) { return recode(run, rejected); });
   }
-  return std::nullopt;
+  // The bytes end at the NUL, but the question names the first such character of all the text.
+  if (!converted.firstLacking && text.size() < utf8.size()) {
+    const std::size_t after = text.size() + 1;
+    converted.firstLacking = Utf8ToCodePage(utf8.substr(after)).firstLacking;
+    if (converted.firstLacking) converted.firstLacking->offset += after;
+  }
+  return converted;
 }
 
 }  // namespace platform

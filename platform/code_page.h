@@ -43,13 +43,18 @@ bool SurvivesCodePage(const std::string& bytes);
 std::string AnsiToNative(const std::string& text);
 std::string NativeToAnsi(const std::string& native);
 
-// The first character of a UTF-8 text that the code page cannot hold (bytes that are no UTF-8
-// count as such a character, U+FFFD): its byte offset and code point. Nothing when every
-// character has a code-page form.
+// UTF-8 text as code-page bytes in one pass: the bytes that the trip through UTF-16 makes of
+// the text up to its first NUL (each character the code page lacks, and each byte that is no
+// UTF-8, becoming "?"), and the first character of the whole text that the code page cannot
+// hold (bytes that are no UTF-8 count as such a character, U+FFFD) with its byte offset.
 struct CharacterCodePageLacks {
   std::size_t offset = 0;
   char32_t codePoint = 0;
 };
-std::optional<CharacterCodePageLacks> FirstCharacterCodePageLacks(std::string_view utf8);
+struct CodePageText {
+  std::string bytes;
+  std::optional<CharacterCodePageLacks> firstLacking;
+};
+CodePageText Utf8ToCodePage(std::string_view utf8);
 
 }  // namespace platform

@@ -279,6 +279,11 @@ bool ListedBefore(const std::string& a, const std::string& b) {
   return a < b;
 }
 
+long long Nanoseconds(const timespec& time) {
+  constexpr long long kNanosecondsPerSecond = 1000000000;
+  return static_cast<long long>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
+}
+
 }  // namespace
 
 std::optional<std::string> NativePath(const std::string& path) {
@@ -371,9 +376,8 @@ bool PathExists(const std::string& path) {
 std::optional<FileStamp> StampOf(const std::string& path) {
   struct stat status {};
   if (stat(ResolvedNative(path).c_str(), &status) != 0) return std::nullopt;
-  constexpr long long kNanosecondsPerSecond = 1000000000;
-  return FileStamp{static_cast<long long>(status.st_size),
-                   static_cast<long long>(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+  return FileStamp{static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
+                   static_cast<long long>(status.st_size), Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
 }
 
 std::optional<long long> ModificationTime(const std::string& path) {

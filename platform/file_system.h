@@ -51,11 +51,16 @@ bool DeleteFile(const std::string& path);
 // existing file cannot be made private.
 bool MakeOwnerOnlyFile(const std::string& path);
 bool PathExists(const std::string& path);
-// What tells one version of a file from the next: its size, and when its bytes last changed (in
-// nanoseconds).
+// What tells one version of a file from the next: which file it is (device and inode), its
+// size, when its bytes last changed and when the file last changed in any way (both in
+// nanoseconds). No program can set the last, so a write that puts back the size and the time
+// of change (cp -p, touch -r) still changes the stamp.
 struct FileStamp {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
   long long size = 0;
   long long modified = 0;
+  long long statusChanged = 0;
   bool operator==(const FileStamp&) const = default;
 };
 // Nothing when the file is missing.

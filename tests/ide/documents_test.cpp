@@ -49,6 +49,20 @@ class DocumentsTest : public DocumentTest {
     ASSERT_EQ(utimensat(AT_FDCWD, PathOf(name).c_str(), times, 0), 0);
   }
 
+  // The bytes written where `name` was, as another program writes them: in place (cp -p) or as a
+  // new file renamed over it (rsync -t), given the old file's time of change (touch -r).
+  void ReplaceKeepingTime(const std::string& name, const std::string& bytes, bool inPlace) {
+    struct stat old {};
+    ASSERT_EQ(stat(PathOf(name).c_str(), &old), 0);
+    const std::string written = inPlace ? name : name + ".new";
+    WriteBaseFile(written, bytes);
+    struct timespec times[2] = {old.st_atim, old.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, PathOf(written).c_str(), times, 0), 0);
+    if (!inPlace) {
+      ASSERT_EQ(rename(PathOf(written).c_str(), PathOf(name).c_str()), 0);
+    }
+  }
+
   void ExpectFileDialog(const framework::DialogRequest& request, framework::DialogKind kind) {
     EXPECT_EQ(request.kind, kind);
     EXPECT_EQ(request.caption, "Tavo选择器");
@@ -204,7 +218,6 @@ TEST_F(DocumentsTest, ASaveAsksBeforeReplacingAFileAnotherProgramChanged) {
   const Case cases[] = {
       {"rewritten after opening", "int x;", false, [this] { WriteBaseFile("a.c", "their longer text"); }},
       {"rewritten after a save", "int x;", true, [this] { WriteBaseFile("a.c", "their text"); }},
-      {"the same size, later", "int x;", true, [this] { TouchLater("a.c"); }},
       {"made where there was none", nullptr, false, [this] { WriteBaseFile("a.c", "theirs"); }},
   };
   for (const Case& c : cases) {
@@ -245,6 +258,54 @@ TEST_F(DocumentsTest, ASaveAsksBeforeReplacingAFileAnotherProgramChanged) {
       EXPECT_EQ(BaseFile("a.c"), "once more\r\n");
       EXPECT_EQ(dialogs_.size(), 2u) << "a file that has gone is not asked about";
     });
+  }
+}
+
+// What decides is whether the bytes on disk are still those last loaded or saved here, however
+// the file's size, time of change and identity say otherwise.
+TEST_F(DocumentsTest, ASaveAsksOnlyWhenTheFileHoldsOtherBytesThanWereLoadedOrSaved) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& ours)> change;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"touched", [this](const std::string&) { TouchLater("a.c"); }, false},
+      {"copied over in place with its time (cp -p)",
+       [this](const std::string& ours) { ReplaceKeepingTime("a.c", std::string(ours.size(), 'z'), true); }, true},
+      {"renamed over with its time (rsync -t)",
+       [this](const std::string& ours) { ReplaceKeepingTime("a.c", std::string(ours.size(), 'z'), false); }, true},
+      {"the same bytes renamed over",
+       [this](const std::string& ours) { ReplaceKeepingTime("a.c", ours, false); }, false},
+      {"the same bytes written again",
+       [this](const std::string& ours) {
+         WriteBaseFile("a.c", ours);
+         TouchLater("a.c");
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    for (const bool savedFirst : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (savedFirst ? ", after a save" : ", after opening"));
+      dialogs_.clear();
+      WriteBaseFile("a.c", "int x;");
+      RunProgram([&] {
+        LoadFileAsDocument(PathOf("a.c"));
+        if (savedFirst) {
+          TypeDocument("saved once");
+          ASSERT_EQ(SaveDocument(), SaveResult::Saved);
+        }
+        const std::string ours = BaseFile("a.c").value_or("");
+        c.change(ours);
+        const std::optional<std::string> theirs = BaseFile("a.c");
+        TypeDocument("mine");
+        AnswerButton(framework::IDNO);
+        EXPECT_EQ(SaveDocument(), c.asks ? SaveResult::Declined : SaveResult::Saved);
+        EXPECT_EQ(BaseFile("a.c"), c.asks ? theirs : "mine\r\n");
+        EXPECT_EQ(DialogTexts(), c.asks ? std::vector<std::string>{ChangedOnDiskQuestion(PathOf("a.c"))}
+                                        : std::vector<std::string>{});
+      });
+    }
   }
 }
 

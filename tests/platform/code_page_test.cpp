@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -137,23 +138,45 @@ TEST(AnsiQString, ConvertsBothWays) {
   EXPECT_EQ(platform::QStringToAnsi(QString::fromUtf16(u"x\u0E01")), "x?");
 }
 
-// Offsets count UTF-8 bytes, so the editor's position of the character follows from them.
-TEST(FirstCharacterCodePageLacks, NamesTheFirstCharacterAndItsOffset) {
-  const std::tuple<std::string, std::size_t, char32_t> lacking[] = {
-      {"\xC2\xA0", 0, 0xA0},
-      {"a\xE4\xB8\xAD\xE2\x9C\x93\xC2\xA0", 4, 0x2713},  // after a Chinese character
-      {"x\xF0\x9F\x98\x80", 1, 0x1F600},
-      {"ab\xFF", 2, 0xFFFD},  // no UTF-8
-      {"ab\xE4\xB8", 2, 0xFFFD},  // cut inside a character
+// What the two Windows calls make of UTF-8 on their way through UTF-16, up to the first NUL.
+std::string ThroughUtf16(const std::string& utf8) {
+  const std::string text = utf8.c_str();
+  if (text.empty()) return text;
+  const std::u16string wide = ToWide(CP_UTF8, text, static_cast<int>(text.size()));
+  return ToBytes(CP_ACP, wide, static_cast<int>(wide.size()));
+}
+
+// One pass makes the bytes that the trip through UTF-16 makes, and names the first character the
+// code page lacks; offsets count UTF-8 bytes, so the editor's position of the character follows.
+TEST(Utf8ToCodePage, MakesTheBytesOfTheTripThroughUtf16AndNamesTheFirstLackingCharacter) {
+  struct Case {
+    std::string utf8;
+    std::string bytes;
+    std::optional<std::pair<std::size_t, char32_t>> lacking;
   };
-  for (const auto& [utf8, offset, codePoint] : lacking) {
-    const auto found = platform::FirstCharacterCodePageLacks(utf8);
-    ASSERT_TRUE(found.has_value()) << utf8;
-    EXPECT_EQ(found->offset, offset) << utf8;
-    EXPECT_EQ(found->codePoint, codePoint) << utf8;
-  }
-  for (const std::string& utf8 : {""s, "int a;\r\n"s, "\xE4\xB8\xAD\xE6\x96\x87"s, "a\0b"s}) {
-    EXPECT_FALSE(platform::FirstCharacterCodePageLacks(utf8).has_value()) << utf8;
+  const Case cases[] = {
+      {"", "", std::nullopt},
+      {"int a;\r\n", "int a;\r\n", std::nullopt},
+      {"\xE4\xB8\xAD\xE6\x96\x87", kGbkChinese, std::nullopt},
+      {"\xC2\xA0", "?", {{0, 0xA0}}},
+      {"a\xE4\xB8\xAD\xE2\x9C\x93\xC2\xA0", "a\xD6\xD0??", {{4, 0x2713}}},  // after a Chinese character
+      {"x\xF0\x9F\x98\x80y", "x?y", {{1, 0x1F600}}},
+      {"ab\xFF", "ab?", {{2, 0xFFFD}}},                                       // no UTF-8
+      {"ab\xE4\xB8", "ab?", {{2, 0xFFFD}}},                                  // cut inside a character
+      {"\xE4\xB8x\xE4\xB8\xE4\xB8\xAD", "?x??\xD6\xD0", {{0, 0xFFFD}}},  // cut, then a stray lead byte
+      {"\xED\xA0\x80\xC0\xAF", "?????", {{0, 0xFFFD}}},                    // a surrogate, an overlong form
+      {"a\0b"s, "a", std::nullopt},                                          // the bytes end at a NUL
+      {"a\0\xE4\xB8\xAD\xC2\xA0"s, "a", {{5, 0xA0}}},                       // the question does not
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    const platform::CodePageText converted = platform::Utf8ToCodePage(c.utf8);
+    EXPECT_EQ(converted.bytes, c.bytes);
+    EXPECT_EQ(converted.bytes, ThroughUtf16(c.utf8));
+    ASSERT_EQ(converted.firstLacking.has_value(), c.lacking.has_value());
+    if (!c.lacking) continue;
+    EXPECT_EQ(converted.firstLacking->offset, c.lacking->first);
+    EXPECT_EQ(converted.firstLacking->codePoint, c.lacking->second);
   }
 }
 
