@@ -225,6 +225,16 @@ int OnEditorKeyDown(int key, int) {
   return 0;
 }
 
+void HideCompletionList() { CompletionList()->SetVisible(false); }
+
+// The main window is the editor's: once it has gone there is no list left to hide.
+int OnEditorKillFocus() {
+  if (MainWindow == nullptr) return 0;
+  framework::ListView* list = CompletionList();
+  if (platform::GetFocus() != list->Handle()) list->SetVisible(false);
+  return 0;
+}
+
 void HideCompletionListOffTheWordsLine() {
   framework::ListView* list = CompletionList();
   if (!list->Visible() || platform::GetFocus() == list->Handle()) return;

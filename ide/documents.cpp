@@ -82,28 +82,28 @@ void StartTemplateDocument() {
   PutTemplateIntoEditor();
 }
 
+// Whatever the path, a write that failed says so: the learner must not take the text for saved.
+SaveResult SaveFailed() {
+  MarkDocumentChanged();
+  framework::MessageBox(kSaveFailed, std::string(), framework::MB_ICONERROR);
+  return SaveResult::Failed;
+}
+
 SaveResult SaveToCurrentFile() {
   if (ChangedOnDisk(CurrentFilePath) &&
       !AskToReplace("“" + CurrentFilePath + "”在Tavo打开或保存之后已被其他程序修改。\r\n要用当前内容替换它吗？")) {
     return SaveResult::Declined;
   }
-  if (WriteEditorText(CurrentFilePath)) {
-    MarkDocumentSaved();
-    return SaveResult::Saved;
-  }
-  MarkDocumentChanged();
-  framework::MessageBox(kSaveFailed, std::string(), framework::MB_ICONERROR);
-  return SaveResult::Failed;
+  if (!WriteEditorText(CurrentFilePath)) return SaveFailed();
+  MarkDocumentSaved();
+  return SaveResult::Saved;
 }
 
 SaveResult SaveUntitledDocument() {
   const std::string path = ChooseFile(framework::CommonDialog::Save);
   if (path.empty()) return SaveResult::Failed;
   if (!MayWriteChosenFile(path)) return SaveResult::Declined;
-  if (!WriteEditorText(path)) {
-    MarkDocumentChanged();
-    return SaveResult::Failed;
-  }
+  if (!WriteEditorText(path)) return SaveFailed();
   MarkDocumentSaved();
   CurrentFilePath = path;
   return SaveResult::Saved;
@@ -158,7 +158,8 @@ SaveResult SaveDocument() {
   if (IsDocumentSaved()) return SaveResult::Saved;
   if (!AcceptCharactersTheCodePageLacks()) return SaveResult::Declined;
   const SaveResult saved = CurrentFilePath.empty() ? SaveUntitledDocument() : SaveToCurrentFile();
-  ShowDocumentPath(CurrentFilePath);
+  // A document still untitled after a cancelled or failed save shows as unsaved, never blank.
+  ShowDocumentPath(CurrentFilePath.empty() ? kUntitledDocumentPart : CurrentFilePath);
   return saved;
 }
 
@@ -177,7 +178,7 @@ void SaveDocumentAs() {
 
 void OpenDocument() {
   const std::string path = ChooseFile(framework::CommonDialog::Open);
-  if (path.empty()) return;
+  if (path.empty() || !FileCanBeOpened(path)) return;
   Editor->ClearAll();
   LoadFileAsDocument(path);
   AddRecentFile(path);
@@ -234,6 +235,12 @@ void LoadFileAsDocument(const std::string& path) {
     framework::MessageBox("此文件中有空字符（NUL），只载入了它之前的内容；保存时其后的内容将丢失。", std::string(),
                           framework::MB_ICONWARNING, MainWindow);
   }
+}
+
+bool FileCanBeOpened(const std::string& path) {
+  if (platform::IsReadableFile(path)) return true;
+  framework::MessageBox("文件不存在或无法读取：" + path, std::string(), framework::MB_ICONERROR);
+  return false;
 }
 
 void ShowDocumentPath(const std::string& text) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/list_view.h"
 #include "framework/status_bar.h"
 #include "ide/app_globals.h"
 #include "ide/completion_list.h"
@@ -55,7 +54,7 @@ int OnEditorMarginClick(int margin, int position) {
 }
 
 int OnEditorLeftButtonUp() {
-  MainWindow->Find<framework::ListView>(kCompletionList)->SetVisible(false);
+  HideCompletionList();
   HighlightEnclosingBracket();
   return 0;
 }

@@ -53,6 +53,8 @@ bool DeleteFile(const std::string& path);
 // existing file cannot be made private.
 bool MakeOwnerOnlyFile(const std::string& path);
 bool PathExists(const std::string& path);
+// Whether ReadWholeFile would read the file: it exists, is an ordinary file and may be read.
+bool IsReadableFile(const std::string& path);
 // What tells one version of a file from the next: its size, and when its bytes last changed (in
 // nanoseconds).
 struct FileStamp {
