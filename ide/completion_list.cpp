@@ -225,13 +225,13 @@ int OnEditorKeyDown(int key, int) {
   return 0;
 }
 
-void HideCompletionList() { CompletionList()->SetVisible(false); }
+// Once the main window has gone there is no list left to hide.
+void HideCompletionList() {
+  if (MainWindow != nullptr) CompletionList()->SetVisible(false);
+}
 
-// The main window is the editor's: once it has gone there is no list left to hide.
 int OnEditorKillFocus() {
-  if (MainWindow == nullptr) return 0;
-  framework::ListView* list = CompletionList();
-  if (platform::GetFocus() != list->Handle()) list->SetVisible(false);
+  if (MainWindow != nullptr && platform::GetFocus() != CompletionList()->Handle()) HideCompletionList();
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/message_loop.h"
 #include "framework/program_end.h"
 #include "framework/toolbar.h"
+#include "framework/window_opening.h"
 #include "ide/app_globals.h"
 #include "ide/command_line.h"
 #include "ide/compiler_runner.h"
@@ -63,6 +64,7 @@ framework::Form* CreateMainWindow() {
   auto* completionList = window->Find<framework::ListView>(kCompletionList);
   completionList->OnKeyDown = OnMainWindowCompletionListKeyDown;
   completionList->OnItemActivate = OnMainWindowCompletionListItemActivate;
+  framework::SetWindowOpeningHandler(HideCompletionList);
   return window;
 }
 
