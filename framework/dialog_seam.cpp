@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <utility>
 
+#include "framework/window_opening.h"
+
 namespace framework {
 
 namespace {
@@ -26,6 +28,7 @@ class OpenRequest {
 }  // namespace
 
 DialogReply AskUser(const DialogRequest& request) {
+  NotifyWindowOpening();
   const OpenRequest open;
   if (Answerer()) return Answerer()(request);
   return ShowSystemDialog(request);

@@ -11,6 +11,7 @@
 #include "framework/status_bar.h"
 #include "framework/toolbar.h"
 #include "framework/unit_factory.h"
+#include "framework/window_opening.h"
 #include "platform/code_page.h"
 #include "platform/window.h"
 
@@ -117,6 +118,7 @@ void Form::DockBars() {
 // front of it, as when the window is already on the screen while its handler runs.
 void Form::Open(const Form* owner) {
   const InUse inUse(*this);
+  NotifyWindowOpening();
   owner_ = owner;
   if (owner != nullptr) frame_->setParent(owner->Frame(), Qt::Window);
   const std::vector<Form*> before = LiveWindows();
@@ -134,6 +136,7 @@ void Form::Open(const Form* owner) {
 
 void Form::BringToFront() {
   if (destroyed_) return;
+  NotifyWindowOpening();
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
   frame_->show();
   frame_->raise();

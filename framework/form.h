@@ -51,7 +51,8 @@ class Form : private QObject {
   Unit* FindUnit(const std::string& name) const;
 
   // Runs OnCreated, then shows the window and returns at once. With an owner the window stays
-  // above it and is destroyed with it.
+  // above it and is destroyed with it. This, LoadModal and BringToFront first tell the window
+  // that the user leaves (window_opening.h).
   void Load(const Form* owner = nullptr);
   // Runs OnCreated, shows the window modal to the program's windows and returns, once it has
   // been destroyed, the result it was closed with.

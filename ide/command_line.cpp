@@ -29,15 +29,14 @@ void SetCommandLineText(const std::string& text) { Arguments() = SplitCommandLin
 const std::vector<std::string>& CommandLineArguments() { return Arguments(); }
 
 std::vector<std::string> ArgumentsInCodePage(const std::vector<std::string>& nativeArguments) {
-  std::vector<std::string> arguments;
-  for (const std::string& native : nativeArguments) {
-    if (std::optional<std::string> argument = platform::PathFromNative(native)) {
-      arguments.push_back(std::move(*argument));
-    } else {
-      framework::ShowPathCannotBeUsed(native);
-    }
+  if (nativeArguments.empty()) return {};
+  const std::string& native = nativeArguments.front();
+  std::optional<std::string> argument = platform::PathFromNative(native);
+  if (!argument) {
+    framework::ShowPathCannotBeUsed(native);
+    return {};
   }
-  return arguments;
+  return {std::move(*argument)};
 }
 
 std::vector<std::string> SplitCommandLine(const std::string& text) {

@@ -13,7 +13,9 @@ void SetCommandLineText(const std::string& text);
 const std::vector<std::string>& CommandLineArguments();
 
 // The program's arguments as the system hands them over (in the file system's encoding), as
-// code-page texts. One that the code page cannot hold is left out, after a message naming it.
+// code-page texts. Only the first counts (it names the file to open): the result holds it alone,
+// or nothing when the code page cannot hold it (after a message naming it), so that no later
+// argument is opened in its place.
 std::vector<std::string> ArgumentsInCodePage(const std::vector<std::string>& nativeArguments);
 
 // Arguments separated by blanks and control characters; one that begins with a double quote

@@ -6,6 +6,7 @@
 #include "ide/app_globals.h"
 #include "ide/build_run.h"
 #include "ide/compiler_runner.h"
+#include "ide/completion_list.h"
 #include "ide/documents.h"
 #include "ide/editing_commands.h"
 #include "ide/login_window.h"
@@ -37,6 +38,14 @@ void ExitProgram() {
   if (!NewDocument()) return;
   EndWaitingBuild();
   framework::EndProgram(0);
+}
+
+// A build takes the learner away from the editor, to the console and the output list: the
+// completion list closes before it starts, so the Enter typed afterwards is a line break.
+template <void (*step)()>
+void BuildStep() {
+  HideCompletionList();
+  step();
 }
 
 bool Names(const Command& command, CommandSource source, int value) {
@@ -77,10 +86,10 @@ const std::vector<Command>& CommandTable() {
       {MenuCommandPrevBookmark, "上一个书签\tF6", CommandHotKey{VK_F6, 5, &HotKeyIdPrevBookmark}, kNoToolbarButton, GotoPreviousBookmark},
       {MenuCommandNextBookmark, "下一个书签\tF7", CommandHotKey{VK_F7, 6, &HotKeyIdNextBookmark}, kNoToolbarButton, GotoNextBookmark},
       // CompileAndRun disables the toolbar button while it runs.
-      {MenuCommandDebug, "调试(&F5)", CommandHotKey{VK_F5, 1, &HotKeyIdCompileRun}, kDebugButton, CompileAndRun},
-      {MenuCommandCompile, "编译...", kNoHotKey, kNoToolbarButton, CompileOnly},
-      {MenuCommandLink, "连接", kNoHotKey, kNoToolbarButton, LinkProgram},
-      {MenuCommandRun, "执行", kNoHotKey, kNoToolbarButton, RunLinkedProgram},
+      {MenuCommandDebug, "调试(&F5)", CommandHotKey{VK_F5, 1, &HotKeyIdCompileRun}, kDebugButton, BuildStep<CompileAndRun>},
+      {MenuCommandCompile, "编译...", kNoHotKey, kNoToolbarButton, BuildStep<CompileOnly>},
+      {MenuCommandLink, "连接", kNoHotKey, kNoToolbarButton, BuildStep<LinkProgram>},
+      {MenuCommandRun, "执行", kNoHotKey, kNoToolbarButton, BuildStep<RunLinkedProgram>},
       {MenuCommandSearch, "搜索(&S)\tF4", CommandHotKey{VK_F4, 3, &HotKeyIdSearch}, kSearchButton, LoadSearchWindow},
       {MenuCommandPlugins, "插件(&S)", kNoHotKey, kPluginManagerButton, LoadPluginManagerWindow},
       // The menu's about window is a dialog, the toolbar's stands beside the main window.

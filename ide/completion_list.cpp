@@ -225,6 +225,16 @@ int OnEditorKeyDown(int key, int) {
   return 0;
 }
 
+// Once the main window has gone there is no list left to hide.
+void HideCompletionList() {
+  if (MainWindow != nullptr) CompletionList()->SetVisible(false);
+}
+
+int OnEditorKillFocus() {
+  if (MainWindow != nullptr && platform::GetFocus() != CompletionList()->Handle()) HideCompletionList();
+  return 0;
+}
+
 void HideCompletionListOffTheWordsLine() {
   framework::ListView* list = CompletionList();
   if (!list->Visible() || platform::GetFocus() == list->Handle()) return;

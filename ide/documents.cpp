@@ -102,28 +102,28 @@ void StartTemplateDocument() {
   PutTemplateIntoEditor();
 }
 
+// Whatever the path, a write that failed says so: the learner must not take the text for saved.
+SaveResult SaveFailed() {
+  MarkDocumentChanged();
+  framework::MessageBox(kSaveFailed, std::string(), framework::MB_ICONERROR);
+  return SaveResult::Failed;
+}
+
 SaveResult SaveToCurrentFile(const std::string& bytes) {
   if (ChangedOnDisk(CurrentFilePath) &&
       !AskToReplace("“" + CurrentFilePath + "”在Tavo打开或保存之后已被其他程序修改。\r\n要用当前内容替换它吗？")) {
     return SaveResult::Declined;
   }
-  if (WriteDocumentFile(CurrentFilePath, bytes)) {
-    MarkDocumentSaved();
-    return SaveResult::Saved;
-  }
-  MarkDocumentChanged();
-  framework::MessageBox(kSaveFailed, std::string(), framework::MB_ICONERROR);
-  return SaveResult::Failed;
+  if (!WriteDocumentFile(CurrentFilePath, bytes)) return SaveFailed();
+  MarkDocumentSaved();
+  return SaveResult::Saved;
 }
 
 SaveResult SaveUntitledDocument(const std::string& bytes) {
   const std::string path = ChooseFile(framework::CommonDialog::Save);
   if (path.empty()) return SaveResult::Failed;
   if (!MayWriteChosenFile(path)) return SaveResult::Declined;
-  if (!WriteDocumentFile(path, bytes)) {
-    MarkDocumentChanged();
-    return SaveResult::Failed;
-  }
+  if (!WriteDocumentFile(path, bytes)) return SaveFailed();
   MarkDocumentSaved();
   CurrentFilePath = path;
   return SaveResult::Saved;
@@ -181,7 +181,8 @@ SaveResult SaveDocument() {
   const std::optional<std::string> bytes = EditorTextToWrite(EditorTextUse::Save);
   if (!bytes) return SaveResult::Declined;
   const SaveResult saved = CurrentFilePath.empty() ? SaveUntitledDocument(*bytes) : SaveToCurrentFile(*bytes);
-  ShowDocumentPath(CurrentFilePath);
+  // A document still untitled after a cancelled or failed save shows as unsaved, never blank.
+  ShowDocumentPath(CurrentFilePath.empty() ? kUntitledDocumentPart : CurrentFilePath);
   return saved;
 }
 
@@ -202,7 +203,7 @@ void SaveDocumentAs() {
 
 void OpenDocument() {
   const std::string path = ChooseFile(framework::CommonDialog::Open);
-  if (path.empty()) return;
+  if (path.empty() || !FileCanBeOpened(path)) return;
   ThrowAwayEditorText();
   LoadFileAsDocument(path);
   AddRecentFile(path);
@@ -257,6 +258,12 @@ void LoadFileAsDocument(const std::string& path) {
     framework::MessageBox("此文件中有空字符（NUL），只载入了它之前的内容；保存时其后的内容将丢失。", std::string(),
                           framework::MB_ICONWARNING, MainWindow);
   }
+}
+
+bool FileCanBeOpened(const std::string& path) {
+  if (platform::IsReadableFile(path)) return true;
+  framework::MessageBox("文件不存在或无法读取：" + path, std::string(), framework::MB_ICONERROR);
+  return false;
 }
 
 void ShowDocumentPath(const std::string& text) {

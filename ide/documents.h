@@ -18,7 +18,7 @@ enum class SaveResult {
   // The user chose to keep what is on disk (No to replacing a file) or not to write characters
   // the code page lacks: nothing failed, and nothing was written.
   Declined,
-  // No file was chosen in the Save dialog, or the write failed.
+  // No file was chosen in the Save dialog, or the write failed (its message "保存失败" shown).
   Failed,
 };
 
@@ -55,7 +55,8 @@ SaveResult SaveDocument();
 // Menu command 4: writes the text to a file chosen in the Save dialog and makes it the
 // document's file, without changing IsSaved.
 void SaveDocumentAs();
-// The Open dialog, then the chosen file in the editor; asks nothing about unsaved text.
+// The Open dialog, then the chosen file in the editor (one that cannot be opened leaves the
+// editor as it was); asks nothing about unsaved text.
 void OpenDocument();
 // Toolbar button 3: asks to save unsaved text, then opens a file over the document as it is.
 void OpenAfterAskingToSave();
@@ -77,6 +78,10 @@ void PutTemplateIntoEditor();
 // code page that a save would write back unchanged. The file's stamp and bytes are remembered
 // for the next save.
 void LoadFileAsDocument(const std::string& path);
+// A file that is gone, or that cannot be read, says so (false, after a message naming it) before
+// anything is touched: opened, it would stand as an empty document saved under its name, as if
+// the learner's work had been erased.
+bool FileCanBeOpened(const std::string& path);
 // Part 6 of the main window's status bar.
 void ShowDocumentPath(const std::string& text);
 // The question "您的当前内容需要保存吗？"; true when the user answers Yes.

@@ -188,6 +188,7 @@ void BindEventHandlers() {
                          static_cast<int>(args[3]));
   });
   Editor->SetEventHandler(EditorEventKeyUp, [](const EditorEventArgs&) { return OnEditorKeyUp(); });
+  Editor->SetEventHandler(EditorEventKillFocus, [](const EditorEventArgs&) { return OnEditorKillFocus(); });
 }
 
 }  // namespace

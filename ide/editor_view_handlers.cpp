@@ -3,7 +3,6 @@
 #include <string>
 
 #include "editor/scintilla_messages.h"
-#include "framework/list_view.h"
 #include "framework/status_bar.h"
 #include "ide/app_globals.h"
 #include "ide/completion_list.h"
@@ -54,7 +53,7 @@ int OnEditorMarginClick(int margin, int position) {
 }
 
 int OnEditorLeftButtonUp() {
-  MainWindow->Find<framework::ListView>(kCompletionList)->SetVisible(false);
+  HideCompletionList();
   HighlightEnclosingBracket();
   return 0;
 }

@@ -6,7 +6,6 @@
 #include "framework/message_box.h"
 #include "ide/login_file.h"
 #include "ide/login_window_definition.h"
-#include "ide/main_window.h"
 #include "ide/service_address.h"
 #include "ide/shell_open.h"
 #include "ide/signed_in_name.h"
@@ -42,11 +41,6 @@ void ShowThanks(const std::string& displayName) {
   auto* thanks = LoginWindow->Find<framework::Label>(kThanksLabel);
   thanks->SetCaption("感谢您，" + displayName);
   thanks->SetVisible(true);
-}
-
-void ShowInMainWindowTitle(const std::string& displayName) {
-  if (MainWindow == nullptr) return;
-  ShowNameInTitle(displayName);
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ void OnLoginWindowLoginButtonClick() {
   const std::string displayName = DisplayNameOf(*reply);
   ShowThanks(displayName);
   StoreSignIn(userName, password, displayName);
-  ShowInMainWindowTitle(displayName);
+  ShowNameInTitle(displayName);
 }
 
 void OnLoginWindowRegisterButtonClick() { ShellOpen(LoginWindow->Handle(), RegistrationPageAddress()); }

@@ -3,8 +3,10 @@
 #include "framework/drop_target.h"
 #include "framework/label.h"
 #include "framework/list_view.h"
+#include "framework/message_loop.h"
 #include "framework/program_end.h"
 #include "framework/toolbar.h"
+#include "framework/window_opening.h"
 #include "ide/app_globals.h"
 #include "ide/command_line.h"
 #include "ide/compiler_runner.h"
@@ -62,6 +64,7 @@ framework::Form* CreateMainWindow() {
   auto* completionList = window->Find<framework::ListView>(kCompletionList);
   completionList->OnKeyDown = OnMainWindowCompletionListKeyDown;
   completionList->OnItemActivate = OnMainWindowCompletionListItemActivate;
+  framework::SetWindowOpeningHandler(HideCompletionList);
   return window;
 }
 
@@ -84,8 +87,16 @@ void OnMainWindowCreated() {
   ShowSignedInName();
 }
 
-// The window can go in the middle of a build, whose wait lets the close through.
-void OnMainWindowDestroy() { EndWaitingBuild(); }
+// The window can go in the middle of a build, whose wait lets the close through. The windows
+// beside it go with it: without the editor they have nothing to act on, and once the last
+// window has gone the program ends.
+void OnMainWindowDestroy() {
+  EndWaitingBuild();
+  const std::vector<framework::Form*> open = framework::LiveWindows();
+  for (framework::Form* window : open) {
+    if (window != MainWindow) window->Destroy();
+  }
+}
 
 int OnMainWindowQueryClose() {
   if (IsDocumentSaved()) return 1;

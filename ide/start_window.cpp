@@ -26,14 +26,6 @@ void BindList(const char* name, void (*handler)()) {
   List(name)->OnDoubleClick = [handler](int) { handler(); };
 }
 
-// The editor lives in the main window; once that has been closed there is nothing left to put
-// a document into, and the start window goes too.
-bool CloseWhenTheEditorIsGone() {
-  if (MainWindow != nullptr) return false;
-  StartWindow->Close();
-  return true;
-}
-
 // Text in the editor is asked about (when unsaved) and removed; an empty editor is left alone.
 // False when the user chose to save and the save failed.
 bool EmptyTheEditor() {
@@ -48,9 +40,9 @@ bool EmptyTheEditor() {
 void LoadStartWindow() {
   if (framework::Form::CreateHeld(StartWindow, StartWindowDefinition()) == nullptr) return;
   StartWindow->OnCreated = OnStartWindowCreated;
-  // However it closes, the keyboard goes back to the editor.
+  // However it closes, the keyboard goes back to the editor, unless that is going too.
   StartWindow->OnDestroying = [] {
-    if (MainWindow != nullptr) GiveTheEditorTheKeyboard();
+    if (MainWindow != nullptr && !MainWindow->IsDestroyed()) GiveTheEditorTheKeyboard();
   };
   BindLabel(kNewLabel, OnStartWindowNewLabelDoubleClick);
   BindLabel(kOpenLabel, OnStartWindowOpenLabelDoubleClick);
@@ -83,13 +75,12 @@ void OnStartWindowCreated() {
 // As the menu's New: unsaved text is asked about first; a save that the user asked for and
 // that failed keeps the text and the window.
 void OnStartWindowNewLabelDoubleClick() {
-  if (CloseWhenTheEditorIsGone() || !NewDocument()) return;
+  if (!NewDocument()) return;
   StartWindow->Close();
 }
 
 // Closes even when the Open dialog was cancelled.
 void OnStartWindowOpenLabelDoubleClick() {
-  if (CloseWhenTheEditorIsGone()) return;
   OpenDocument();
   StartWindow->Close();
 }
@@ -99,12 +90,14 @@ void OnStartWindowClearLabelDoubleClick() {
   List(kRecentList)->Clear();
 }
 
-// Nothing is added to the recent list.
+// Nothing is added to the recent list. A file that has gone since leaves the editor and the
+// window as they were, to choose another.
 void OnStartWindowRecentListDoubleClick() {
-  if (CloseWhenTheEditorIsGone() || !EmptyTheEditor()) return;
   const int row = List(kRecentList)->SelectedRow();
   if (row < 0 || static_cast<std::size_t>(row) >= RecentPaths.size()) return;
-  LoadFileAsDocument(RecentPaths[static_cast<std::size_t>(row)]);
+  const std::string path = RecentPaths[static_cast<std::size_t>(row)];
+  if (!FileCanBeOpened(path) || !EmptyTheEditor()) return;
+  LoadFileAsDocument(path);
   StartWindow->Close();
 }
 
@@ -112,11 +105,11 @@ void OnStartWindowRecentListDoubleClick() {
 // Open adds to: an Open or Save in another folder, which moves the working directory, changes
 // neither.
 void OnStartWindowExampleListDoubleClick() {
-  if (CloseWhenTheEditorIsGone() || !EmptyTheEditor()) return;
   framework::ListBox* list = List(kExampleList);
   const int row = list->SelectedRow();
   if (row < 0) return;
   const std::string path = DataPath(data_file::ExampleFolder, list->RowText(row));
+  if (!FileCanBeOpened(path) || !EmptyTheEditor()) return;
   LoadFileAsDocument(path);
   AddRecentFile(path);
   StartWindow->Close();

@@ -284,6 +284,15 @@ long long Nanoseconds(const timespec& time) {
   return static_cast<long long>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
 }
 
+// The file open for reading when it is an ordinary one; nothing for a folder, a pipe or a
+// device. Non-blocking, so that opening a pipe with no writer returns at once.
+UniqueFd OpenOrdinaryFile(const std::string& path) {
+  UniqueFd fd(open(ResolvedNative(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!fd.Valid() || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return UniqueFd();
+  return fd;
+}
+
 }  // namespace
 
 std::optional<std::string> NativePath(const std::string& path) {
@@ -301,10 +310,8 @@ std::optional<std::string> PathFromNative(const std::string& native) {
 std::string ResolveFileName(const std::string& path) { return NativeToAnsi(ResolvedNative(path)); }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  // Non-blocking, so that opening a pipe with no writer returns at once.
-  const UniqueFd fd(open(ResolvedNative(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  struct stat status {};
-  if (!fd.Valid() || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const UniqueFd fd = OpenOrdinaryFile(path);
+  if (!fd.Valid()) return std::nullopt;
   std::string bytes;
   char chunk[65536];
   for (;;) {
@@ -367,6 +374,8 @@ bool MakeOwnerOnlyFile(const std::string& path) {
   if (stat(native.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return NativeExists(native);
   return chmod(native.c_str(), status.st_mode & S_IRWXU) == 0;
 }
+
+bool IsReadableFile(const std::string& path) { return OpenOrdinaryFile(path).Valid(); }
 
 bool PathExists(const std::string& path) {
   struct stat status {};

@@ -51,6 +51,8 @@ bool DeleteFile(const std::string& path);
 // existing file cannot be made private.
 bool MakeOwnerOnlyFile(const std::string& path);
 bool PathExists(const std::string& path);
+// Whether ReadWholeFile would read the file: it exists, is an ordinary file and may be read.
+bool IsReadableFile(const std::string& path);
 // What tells one version of a file from the next: which file it is (device and inode), its
 // size, when its bytes last changed and when the file last changed in any way (both in
 // nanoseconds). No program can set the last, so a write that puts back the size and the time

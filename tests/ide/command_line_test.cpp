@@ -29,7 +29,7 @@ TEST(CommandLineArguments, ArgumentsFromTheSystemStayWhole) {
   const std::pair<Arguments, Arguments> cases[] = {
       {{}, {}},
       {{"a.c"}, {"a.c"}},
-      {{"/home/x/my \"notes\".c", "b.c"}, {"/home/x/my \"notes\".c", "b.c"}},
+      {{"/home/x/my \"notes\".c", "b.c"}, {"/home/x/my \"notes\".c"}},  // only the first counts
       {{"\"a b\""}, {"\"a b\""}},
       {{"\xE4\xB8\xAD \"x\" .c"}, {"中 \"x\" .c"}},
       {{"tab\there \""}, {"tab\there \""}},
@@ -44,8 +44,8 @@ TEST(CommandLineArguments, ArgumentsFromTheSystemStayWhole) {
 }
 
 // The system hands over UTF-8; what GBK lacks (ß, or bytes that are no UTF-8) is never turned
-// into another name.
-TEST(ArgumentsInCodePage, AnArgumentTheCodePageCannotHoldIsLeftOutAndNamed) {
+// into another name, and no later argument is opened in place of the refused first one.
+TEST(ArgumentsInCodePage, AFirstArgumentTheCodePageCannotHoldIsRefusedAndNamed) {
   std::vector<framework::DialogRequest> requests;
   framework::SetDialogAnswerer([&](const framework::DialogRequest& request) {
     requests.push_back(request);
@@ -53,7 +53,9 @@ TEST(ArgumentsInCodePage, AnArgumentTheCodePageCannotHoldIsLeftOutAndNamed) {
   });
   const std::string sharpS = "stra\xC3\x9F" "e.c";
   const std::string notUtf8 = "bad\xFF.c";
-  EXPECT_EQ(ArgumentsInCodePage({sharpS, "\xE4\xB8\xAD.c", notUtf8, "a.c"}), (Arguments{"中.c", "a.c"}));
+  EXPECT_EQ(ArgumentsInCodePage({sharpS, "a.c"}), Arguments{});
+  EXPECT_EQ(ArgumentsInCodePage({notUtf8}), Arguments{});
+  EXPECT_EQ(ArgumentsInCodePage({"\xE4\xB8\xAD.c", notUtf8}), Arguments{"中.c"}) << "a later argument is not looked at";
   framework::SetDialogAnswerer(nullptr);
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].nativePath, sharpS);

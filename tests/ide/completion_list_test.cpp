@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "framework/list_view.h"
+#include "framework/message_box.h"
+#include "ide/search_window.h"
 #include "ide/main_window_definition.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
@@ -283,6 +285,33 @@ TEST_F(CompletionListTest, LeftOrRightInTheEditorHidesTheList) {
       Type("pu");
       Press(key);
       EXPECT_FALSE(List()->Visible());
+    }
+  });
+}
+
+// The list goes when the learner leaves the editor: for another control, a box or another
+// window. Back in the editor, Enter is a line break.
+TEST_F(CompletionListTest, LeavingTheEditorHidesTheListAndEnterIsThenALineBreak) {
+  const std::pair<const char*, std::function<void()>> leavings[] = {
+      {"keyboard elsewhere", [] { platform::SetFocus(MainWindow->Find<framework::ListView>(kOutputList)->Handle()); }},
+      {"box", [] { framework::MessageBox("x"); }},
+      {"window", [] {
+         LoadSearchWindow();
+         SearchWindow->Close();
+       }},
+  };
+  RunWithEditor([&] {
+    for (const auto& [name, leave] : leavings) {
+      SCOPED_TRACE(name);
+      platform::SetFocus(Editor->GetEditorHandle());
+      Start("");
+      Type("pu");
+      ASSERT_TRUE(List()->Visible());
+      leave();
+      EXPECT_FALSE(List()->Visible());
+      platform::SetFocus(Editor->GetEditorHandle());
+      Press(Qt::Key_Return);
+      EXPECT_EQ(EditorText(), "pu\r\n");
     }
   });
 }

@@ -367,13 +367,26 @@ TEST_F(DocumentsTest, SavingAnUntitledDocumentAsksForAFile) {
     TypeDocument("中文 text");
     ShowDocumentPath("暂未保存");
     EXPECT_EQ(SaveDocument(), SaveResult::Failed) << "cancelled";
-    EXPECT_EQ(Part6(), "") << "a cancelled dialog blanks part 6";
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{"[file dialog]"}) << "a cancel says nothing";
+    EXPECT_EQ(Part6(), "暂未保存");
     EXPECT_EQ(IsSaved, 0);
 
-    AnswerPath(PathOf("no-folder/a.c"));
-    EXPECT_EQ(SaveDocument(), SaveResult::Failed);
-    EXPECT_EQ(DialogTexts().size(), 2u) << "a failing write after the dialog shows no message";
-    EXPECT_EQ(CurrentFilePath, "");
+    // A folder that is not there, and one that takes no file: the learner is told.
+    ASSERT_EQ(mkdir(PathOf("read-only").c_str(), 0555), 0);
+    std::vector<std::string> unwritable = {PathOf("no-folder/a.c")};
+    if (access(PathOf("read-only").c_str(), W_OK) != 0) unwritable.push_back(PathOf("read-only/a.c"));
+    for (const std::string& path : unwritable) {
+      SCOPED_TRACE(path);
+      dialogs_.clear();
+      AnswerPath(path);
+      EXPECT_EQ(SaveDocument(), SaveResult::Failed);
+      EXPECT_EQ(DialogTexts(), (std::vector<std::string>{"[file dialog]", kSaveFailed}));
+      EXPECT_EQ(dialogs_.back().style, framework::MB_ICONERROR);
+      EXPECT_EQ(Part6(), "暂未保存");
+      EXPECT_EQ(CurrentFilePath, "");
+      EXPECT_EQ(IsSaved, 0);
+      EXPECT_FALSE(platform::PathExists(path));
+    }
 
     WriteBaseFile("taken.c", "taken");
     AnswerPath(PathOf("taken.c"));
@@ -466,7 +479,7 @@ TEST_F(DocumentsTest, SaveAsWritesTheChosenFileAndRemembersIt) {
 }
 
 // The text stops at the first NUL byte; every open is remembered, repeats included; a file
-// that cannot be read opens empty under its name and is remembered too.
+// that is gone or cannot be read says so and leaves the editor and the recent list alone.
 TEST_F(DocumentsTest, OpenLoadsTheChosenFileAndRemembersIt) {
   WriteBaseFile("a.c", "int a;\0rest"s);
   ASSERT_EQ(mkdir(PathOf("folder.c").c_str(), 0755), 0);
@@ -486,17 +499,21 @@ TEST_F(DocumentsTest, OpenLoadsTheChosenFileAndRemembersIt) {
     EXPECT_EQ(CurrentFilePath, PathOf("a.c"));
     EXPECT_EQ(Part6(), PathOf("a.c"));
 
+    TypeDocument("unsaved");
     for (const char* unreadable : {"missing.c", "folder.c"}) {
       SCOPED_TRACE(unreadable);
       AnswerPath(PathOf(unreadable));
       OpenDocument();
-      EXPECT_EQ(EditorText(), "");
-      EXPECT_EQ(IsSaved, 1);
-      EXPECT_EQ(CurrentFilePath, PathOf(unreadable));
+      EXPECT_EQ(dialogs_.back().text, "文件不存在或无法读取：" + PathOf(unreadable));
+      EXPECT_EQ(dialogs_.back().style, framework::MB_ICONERROR);
+      EXPECT_EQ(EditorText(), "unsaved");
+      EXPECT_EQ(IsSaved, 0);
+      EXPECT_EQ(CurrentFilePath, PathOf("a.c"));
+      EXPECT_EQ(Part6(), PathOf("a.c"));
     }
   });
   const std::string a = PathOf("a.c") + "\r\n";
-  EXPECT_EQ(BaseFile("recent.txt"), a + a + a + PathOf("missing.c") + "\r\n" + PathOf("folder.c") + "\r\n");
+  EXPECT_EQ(BaseFile("recent.txt"), a + a + a);
 }
 
 }  // namespace

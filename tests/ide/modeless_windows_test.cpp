@@ -29,6 +29,7 @@
 #include "ide/search_window_definition.h"
 #include "ide/settings_window.h"
 #include "ide/settings_window_definition.h"
+#include "ide/start_window.h"
 #include "platform/code_page.h"
 #include "platform/shell_execute.h"
 #include "platform/window.h"
@@ -182,26 +183,27 @@ TEST_F(ModelessWindowsTest, AnOpenWindowIsPrefilledAgainWhereItIsPrefilledAtOpen
   });
 }
 
-// The windows beside the main window outlive it. Once it has gone its hot keys do nothing, and
-// the search window, with nothing left to search in, goes at its next find.
-TEST_F(ModelessWindowsTest, OnceTheMainWindowHasGoneTheSearchWindowGoesAtItsNextFind) {
-  RunProgram([this] {
-    LoadSearchWindow();
-    LoadSettingsWindow();
-    const platform::HWND main = MainWindow->Handle();
-    IsSaved = 1;
-    ASSERT_TRUE(MainWindow->Close());
-    EXPECT_EQ(MainWindow, nullptr);
-    for (const int id : {HotKeyIdCompileRun, HotKeyIdSearch, HotKeyIdComment}) {
-      platform::PostMessageA(main, platform::WM_HOTKEY, static_cast<platform::WPARAM>(id), 0);
-    }
-    QCoreApplication::sendPostedEvents();  // the keys, while the window's widgets are still there
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ClickButton(SearchWindow, kFindButton);
-    EXPECT_EQ(SearchWindow, nullptr);
-    EXPECT_EQ(OpenNamed("SettingsWindow"), 1);
-    EXPECT_TRUE(dialogs_.empty());
-  });
+// Closing the main window ends the program, whichever window stands beside it: the others go
+// with it, so the message loop ends and nothing is left running without an editor.
+TEST_F(ModelessWindowsTest, ClosingTheMainWindowClosesEveryOtherWindowAndEndsTheProgram) {
+  std::vector<Window> windows = Windows();
+  windows.push_back({"StartWindow", &StartWindow, {[] {}}, nullptr});
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.name);
+    RunProgram([&] {
+      if (window.global != &StartWindow) StartWindow->Close();
+      window.ways.front()();
+      ASSERT_NE(*window.global, nullptr);
+      ASSERT_EQ(framework::LiveWindows().size(), 2u);
+      IsSaved = 1;
+      MainWindow->Frame()->close();
+      EXPECT_EQ(MainWindow, nullptr);
+      EXPECT_EQ(*window.global, nullptr);
+      // With no window left the message loop ends, and with it the program.
+      EXPECT_TRUE(framework::LiveWindows().empty());
+    });
+    EXPECT_TRUE(endCodes_.empty()) << "a saved document closes as the last window does, not by ending the process";
+  }
 }
 
 // The menu's about dialog takes the place of the window the toolbar opened.

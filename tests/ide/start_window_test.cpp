@@ -44,7 +44,8 @@ class StartWindowTest : public DocumentTest {
   void MakeFolder(const std::string& name) { ASSERT_EQ(mkdir(PathOf(name).c_str(), 0755), 0) << name; }
 };
 
-// Modeless and without an owner: it outlives the main window, which stays usable meanwhile.
+// Modeless and without an owner: the main window stays usable meanwhile, and the start window
+// goes when the main window goes.
 TEST_F(StartWindowTest, AStartWithoutAFileShowsItBesideTheMainWindow) {
   RunProgram([] {
     ASSERT_TRUE(StartWindowOpen());
@@ -58,7 +59,7 @@ TEST_F(StartWindowTest, AStartWithoutAFileShowsItBesideTheMainWindow) {
     EXPECT_EQ(StartWindow->Find<framework::Label>(kSloganLabel)->Caption(), "做最适合C语言入门的IDE");
     EXPECT_NE(StartWindow->Find<framework::WidgetUnit>(kBannerPicture), nullptr);
     MainWindow->Destroy();
-    EXPECT_TRUE(StartWindowOpen());
+    EXPECT_FALSE(StartWindowOpen());
   });
 }
 
@@ -214,17 +215,16 @@ TEST_F(StartWindowTest, TheClearLabelEmptiesTheRecentFileAndList) {
   EXPECT_EQ(platform::ReadWholeFile(ProgramPath("recent.txt")), "");
 }
 
-// Two rows of one name each open their own path; a file that is gone opens empty under its
-// path. Nothing is added to the recent list.
+// Two rows of one name each open their own path. Nothing is added to the recent list.
 TEST_F(StartWindowTest, ARecentRowOpensItsOwnPath) {
   MakeFolder("one");
   MakeFolder("two");
   WriteBaseFile("one/x.c", "int one;");
   WriteBaseFile("two/x.c", "int two;");
-  const std::string recent = PathOf("one/x.c") + "\r\n" + PathOf("two/x.c") + "\r\n" + PathOf("gone.c") + "\r\n";
+  const std::string recent = PathOf("one/x.c") + "\r\n" + PathOf("two/x.c") + "\r\n";
   WriteProgramFile("recent.txt", recent);
-  const std::pair<int, std::string> cases[] = {{0, "int one;"}, {1, "int two;"}, {2, ""}};
-  const std::string paths[] = {PathOf("one/x.c"), PathOf("two/x.c"), PathOf("gone.c")};
+  const std::pair<int, std::string> cases[] = {{0, "int one;"}, {1, "int two;"}};
+  const std::string paths[] = {PathOf("one/x.c"), PathOf("two/x.c")};
   for (const auto& [row, text] : cases) {
     SCOPED_TRACE(row);
     RunProgram([&] {
@@ -238,6 +238,43 @@ TEST_F(StartWindowTest, ARecentRowOpensItsOwnPath) {
   }
   EXPECT_TRUE(dialogs_.empty());
   EXPECT_EQ(platform::ReadWholeFile(ProgramPath("recent.txt")), recent);
+  EXPECT_FALSE(BaseFile("recent.txt").has_value());
+}
+
+// A recent file or an example that is gone, or cannot be read, says so and opens nothing: the
+// learner's unsaved text is neither asked about nor touched, and the window stays to choose
+// another.
+TEST_F(StartWindowTest, AFileThatIsGoneSaysSoAndLeavesTheEditorAsItWas) {
+  MakeFolder("folder.c");
+  WriteBaseFile("unreadable.c", "int secret;");
+  ASSERT_EQ(chmod(PathOf("unreadable.c").c_str(), 0), 0);
+  const bool rootReadsAnyway = platform::IsReadableFile(PathOf("unreadable.c"));
+  std::vector<std::string> missing = {PathOf("gone.c"), PathOf("folder.c")};
+  if (!rootReadsAnyway) missing.push_back(PathOf("unreadable.c"));
+  std::string recent;
+  for (const std::string& path : missing) recent += path + "\r\n";
+  WriteProgramFile("recent.txt", recent);
+  ASSERT_EQ(mkdir(ProgramPath("Example").c_str(), 0755), 0);
+  WriteProgramFile("Example/gone.c", "");
+  RunProgram([&] {
+    Editor->SetText("unsaved work");
+    IsSaved = 0;
+    for (std::size_t row = 0; row < missing.size(); ++row) {
+      SCOPED_TRACE(missing[row]);
+      DoubleClickRow(kRecentList, static_cast<int>(row));
+      ASSERT_FALSE(dialogs_.empty());
+      EXPECT_EQ(dialogs_.back().text, "文件不存在或无法读取：" + missing[row]);
+      EXPECT_EQ(dialogs_.back().style, framework::MB_ICONERROR);
+    }
+    ASSERT_TRUE(platform::DeleteFile(ProgramPath("Example/gone.c")));
+    DoubleClickRow(kExampleList, 0);
+    EXPECT_EQ(dialogs_.back().text, "文件不存在或无法读取：" + ProgramDir() + "/Example/gone.c");
+    EXPECT_EQ(dialogs_.size(), missing.size() + 1) << "nothing asked to save the text";
+    EXPECT_TRUE(StartWindowOpen());
+    EXPECT_EQ(EditorText(), "unsaved work");
+    EXPECT_EQ(IsSaved, 0);
+    EXPECT_EQ(CurrentFilePath, "");
+  });
   EXPECT_FALSE(BaseFile("recent.txt").has_value());
 }
 
@@ -291,55 +328,30 @@ TEST_F(StartWindowTest, OpeningFromTheListsAsksOnlyAboutUnsavedText) {
 
 // An Open in another folder moves the working directory; the example still opens from the
 // folder its list came from and joins the recent list of the base folder, and nothing is made
-// in the other folder. A missing example opens empty and marked saved.
+// in the other folder.
 TEST_F(StartWindowTest, AnExampleOpensFromTheProgramFolderAfterAnOpenElsewhere) {
   ASSERT_EQ(mkdir(ProgramPath("Example").c_str(), 0755), 0);
   WriteProgramFile("Example/hello.c", "int hello;\r\n");
-  WriteProgramFile("Example/gone.c", "");
   MakeFolder("elsewhere");
   MakeFolder("elsewhere/Example");
   WriteBaseFile("elsewhere/Example/hello.c", "not this one");
   WriteBaseFile("elsewhere/other.c", "int other;");
   const std::string other = PathOf("elsewhere/other.c");
-  std::string recent;
-  for (const char* name : {"hello.c", "gone.c"}) {
-    SCOPED_TRACE(name);
-    RunProgram([&] {
-      AnswerPath(other);
-      OpenDocument();
-      ASSERT_EQ(platform::WorkingDirectory(), PathOf("elsewhere")) << "the dialog moves the working directory";
-      if (name == "gone.c"s) {
-        ASSERT_TRUE(platform::DeleteFile(ProgramPath("Example/gone.c")));
-      }
-      const std::vector<std::string> rows = Rows(kExampleList);
-      DoubleClickRow(kExampleList, static_cast<int>(std::find(rows.begin(), rows.end(), name) - rows.begin()));
-      EXPECT_FALSE(StartWindowOpen());
-      EXPECT_EQ(CurrentFilePath, ProgramDir() + "/Example/" + name);
-      EXPECT_EQ(Part6(), CurrentFilePath);
-      EXPECT_EQ(EditorText(), name == "hello.c"s ? "int hello;\r\n" : "");
-      EXPECT_EQ(IsSaved, 1);
-      ASSERT_EQ(chdir(Dir().c_str()), 0);  // where the next start begins
-    });
-    recent += other + "\r\n" + ProgramDir() + "/Example/" + name + "\r\n";
-  }
-  EXPECT_EQ(BaseFile("recent.txt"), recent);
+  const std::string example = ProgramDir() + "/Example/hello.c";
+  RunProgram([&] {
+    AnswerPath(other);
+    OpenDocument();
+    ASSERT_EQ(platform::WorkingDirectory(), PathOf("elsewhere")) << "the dialog moves the working directory";
+    DoubleClickRow(kExampleList, 0);
+    EXPECT_FALSE(StartWindowOpen());
+    EXPECT_EQ(CurrentFilePath, example);
+    EXPECT_EQ(Part6(), CurrentFilePath);
+    EXPECT_EQ(EditorText(), "int hello;\r\n");
+    EXPECT_EQ(IsSaved, 1);
+  });
+  EXPECT_EQ(BaseFile("recent.txt"), other + "\r\n" + example + "\r\n");
   EXPECT_FALSE(platform::PathExists(PathOf("elsewhere/recent.txt")));
   EXPECT_FALSE(platform::PathExists(ProgramPath("recent.txt")));
-}
-
-// Once the main window is gone there is no editor to open into: the start window goes too,
-// which ends the program.
-TEST_F(StartWindowTest, AfterTheMainWindowHasClosedTheListsOpenNothing) {
-  WriteBaseFile("recent.c", "int recent;");
-  WriteProgramFile("recent.txt", PathOf("recent.c") + "\r\n");
-  RunProgram([] {
-    IsSaved = 1;
-    ASSERT_TRUE(MainWindow->Close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DoubleClickRow(kRecentList, 0);
-    EXPECT_FALSE(StartWindowOpen());
-    EXPECT_EQ(CurrentFilePath, "");
-  });
 }
 
 }  // namespace
