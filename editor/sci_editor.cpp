@@ -81,7 +81,14 @@ void SciEditor::UnbindWindows() {
 bool SciEditor::IsCreated() const { return ContainerWindow != nullptr; }
 
 void SciEditor::SetEventHandler(int eventId, EditorEventHandler handler) {
-  if (const auto index = EditorEventIndex(eventId)) EventHandlers[*index] = std::move(handler);
+  const auto index = EditorEventIndex(eventId);
+  if (!index) return;
+  EventHandlers[*index] = std::move(handler);
+  if (eventId == EditorEventModified) ReportModificationsWhileHandled();
+}
+
+void SciEditor::ReportModificationsWhileHandled() {
+  SetModEventMask(EventHandlers[*EditorEventIndex(EditorEventModified)] ? ModificationEventMask : 0);
 }
 
 LRESULT SciEditor::SendWindowMessage(UINT message, std::optional<WPARAM> wParam,
