@@ -1,4 +1,5 @@
-// How long the program takes from its entry to a running message loop, in a copy of the
+// How long the program takes from its start (the spawn of its process, so loading its own
+// libraries counts) to a running message loop, in a copy of the
 // installation with the bundled plug-in in Plugin/, with each plug-in tried in a process of its
 // own before it is loaded (as the program does) and without (as it did before). Each start is a
 // process of its own, as a user's start is, so nothing remembered in memory carries over; the
@@ -27,12 +28,13 @@ constexpr int kStarts = 21;
 constexpr char kWithTrial[] = "--one-start-with-trial";
 constexpr char kWithoutTrial[] = "--one-start-without-trial";
 
+// The monotonic clock is one for every process of the machine: the child prints its reading and
+// the parent, which read it before the spawn, takes the difference.
 using Clock = std::chrono::steady_clock;
-Clock::time_point entered;
 
-void PrintStartTime() {
-  const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - entered);
-  std::printf("%lld\n", static_cast<long long>(elapsed.count()));
+void PrintClock() {
+  std::printf("%lld\n", static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count()));
   std::fflush(stdout);
 }
 
@@ -54,16 +56,18 @@ long long TimeOneStart(const char* self, const char* kind, const std::string& fo
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<char*> argv{const_cast<char*>(self), const_cast<char*>(kind), const_cast<char*>(folder.c_str()), nullptr};
   pid_t child = -1;
+  const long long spawned =
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
   const int error = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   if (error != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  long long micros = -1;
+  long long running = -1;
   if (FILE* file = std::fopen(output.c_str(), "r")) {
-    if (std::fscanf(file, "%lld", &micros) != 1) micros = -1;
+    if (std::fscanf(file, "%lld", &running) != 1) running = -1;
     std::fclose(file);
   }
-  return micros;
+  return running < 0 ? -1 : running - spawned;
 }
 
 void PrintFigures(const char* kind, std::vector<long long> times) {
@@ -76,11 +80,10 @@ void PrintFigures(const char* kind, std::vector<long long> times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  entered = Clock::now();
   if (argc == 3 && (std::string(argv[1]) == kWithTrial || std::string(argv[1]) == kWithoutTrial)) {
     if (std::string(argv[1]) == kWithTrial) TryPluginsWith(std::string(TAVO_DIST_DIR "/") + kPluginProbeProgram);
     platform::SetConnectedStateProbe([] { return false; });  // no usage ping from a benchmark
-    return MeasureInProgram(argc, argv, argv[2], PrintStartTime);
+    return MeasureInProgram(argc, argv, argv[2], PrintClock);
   }
   const std::string folder = MakeTemporaryFolder("tavo-bench");
   if (!CopyInstallationData(folder)) return 1;
@@ -91,8 +94,8 @@ int main(int argc, char** argv) {
     withoutTrial.push_back(TimeOneStart(argv[0], kWithoutTrial, folder));
     if (withTrial.back() < 0 || withoutTrial.back() < 0) return 1;
   }
-  PrintFigures("start to running loop, each plug-in tried first", withTrial);
-  PrintFigures("start to running loop, plug-ins loaded untried", withoutTrial);
+  PrintFigures("spawn to running loop, each plug-in tried first", withTrial);
+  PrintFigures("spawn to running loop, plug-ins loaded untried", withoutTrial);
   std::filesystem::remove_all(folder);
   return 0;
 }
