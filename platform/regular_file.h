@@ -3,8 +3,6 @@
 // is given: such a file is refused before anything opens it.
 #pragma once
 
-#include <sys/stat.h>
-
 #include <optional>
 #include <string>
 
@@ -14,7 +12,5 @@ namespace platform {
 // words in the code page; nothing for a regular file, and for a path that cannot be looked at
 // (missing, a dangling link), which whoever opens it reports in the system's words.
 std::optional<std::string> NotRegularFileReason(const std::string& nativePath);
-// The same for what stat has already told of the file.
-std::optional<std::string> NotRegularFileReason(const struct stat& status);
 
 }  // namespace platform
