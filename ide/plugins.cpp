@@ -96,11 +96,6 @@ std::optional<std::string> CallPluginTextExport(const std::string& dllPath, cons
   return CallPluginTextExportWithReason(dllPath, exportName).text;
 }
 
-std::optional<std::string> CallPluginTextExport(const std::string& dllPath, const std::string& exportName,
-                                                const std::string& argument) {
-  return CallTextExport<const char* (*)(const char*)>(dllPath, exportName, argument.c_str()).text;
-}
-
 bool CallPluginProcedure(const std::string& dllPath, const std::string& exportName) {
   const auto procedure = BindPluginExport<void (*)()>(dllPath, exportName);
   if (!procedure.function) return false;

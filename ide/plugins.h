@@ -28,12 +28,10 @@ PluginExport<Function> BindPluginExport(const std::string& dllPath, const std::s
   return {reinterpret_cast<Function>(bound.function), std::move(bound.failure)};
 }
 
-// Binds the export and calls it as one that returns a text (copied at once; null reads as the
-// empty text), with no argument or with one text; nothing when it cannot be bound.
+// Binds the export and calls it as one that takes nothing and returns a text (copied at once;
+// null reads as the empty text); nothing when it cannot be bound.
 std::optional<std::string> CallPluginTextExport(const std::string& dllPath, const std::string& exportName);
-std::optional<std::string> CallPluginTextExport(const std::string& dllPath, const std::string& exportName,
-                                                const std::string& argument);
-// The same without an argument, with the reason when the export cannot be bound.
+// The same, with the reason when the export cannot be bound.
 struct PluginTextCall {
   std::optional<std::string> text;
   std::optional<PluginBindFailure> failure;
