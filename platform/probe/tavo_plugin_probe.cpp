@@ -17,6 +17,12 @@ void Tell(char verdict) {
 
 }  // namespace
 
+// In a build with AddressSanitizer its handlers would turn a crash of the library into a report
+// and exit code 1; the signal itself is what the program that started this one reads.
+extern "C" const char* __asan_default_options() {
+  return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0";
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   void* library = ::dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
