@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "editor/code_page_conversion.h"
+#include "framework/message_box.h"
 #include "ide/app_globals.h"
 #include "ide/data_files.h"
 #include "ide/plugin_info_text.h"
+#include "ide/plugin_menu_entry.h"
 #include "platform/ansi_text.h"
 #include "platform/dynamic_library.h"
 #include "platform/file_system.h"
+#include "platform/library_probe.h"
 
 namespace {
 
@@ -54,6 +57,14 @@ PluginTextCall CallTextExport(const std::string& dllPath, const std::string& exp
   return {std::string(text ? text : ""), std::nullopt};
 }
 
+// The entry stays in the menu: the plug-in may be mended or replaced while the program runs.
+void ReportUnboundMenuFunction(const PluginMenuEntry& entry, const PluginBindFailure& failure) {
+  const std::string said = failure.what == PluginBindFailure::What::ExportMissing
+                               ? "插件“" + entry.DllFile + "”中找不到函数“" + entry.FunctionName + "”。"
+                               : "无法载入插件“" + entry.DllFile + "”，找不到函数“" + entry.FunctionName + "”。";
+  framework::MessageBox(said + "\r\n原因：" + failure.reason, std::string(), framework::MB_ICONERROR);
+}
+
 }  // namespace
 
 PluginExport<void*> BindPluginExportAddress(const std::string& dllPath, const std::string& exportName) {
@@ -85,16 +96,15 @@ std::optional<std::string> CallPluginTextExport(const std::string& dllPath, cons
   return CallPluginTextExportWithReason(dllPath, exportName).text;
 }
 
-std::optional<std::string> CallPluginTextExport(const std::string& dllPath, const std::string& exportName,
-                                                const std::string& argument) {
-  return CallTextExport<const char* (*)(const char*)>(dllPath, exportName, argument.c_str()).text;
-}
-
 bool CallPluginProcedure(const std::string& dllPath, const std::string& exportName) {
   const auto procedure = BindPluginExport<void (*)()>(dllPath, exportName);
   if (!procedure.function) return false;
   procedure.function();
   return true;
+}
+
+void TryPluginsWith(const std::string& nativeProbeProgram) {
+  platform::SetLibraryProbe(nativeProbeProgram, {"PluginIn", "Show", "Set", "Analysis"});
 }
 
 void LoadPluginMenuEntries() {
@@ -114,10 +124,11 @@ void RunPluginMenuCommand(int commandId) {
   const auto entry = std::find_if(PluginMenuTable.begin(), PluginMenuTable.end(),
                                   [&](const PluginMenuEntry& candidate) { return candidate.CommandId == commandId; });
   if (entry == PluginMenuTable.end()) return;
-  const std::optional<std::string> result =
-      CallPluginTextExport(DataPath(data_file::MenuPluginFolder, entry->DllFile), entry->FunctionName, selection);
-  if (!result || result->empty()) return;
-  Editor->InsertText(*result);
+  const PluginTextCall result = CallTextExport<const char* (*)(const char*)>(
+      DataPath(data_file::MenuPluginFolder, entry->DllFile), entry->FunctionName, selection.c_str());
+  if (result.failure) ReportUnboundMenuFunction(*entry, *result.failure);
+  if (!result.text || result.text->empty()) return;
+  Editor->InsertText(*result.text);
 }
 
 void FreeKeptPluginLibraries() {

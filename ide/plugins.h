@@ -28,12 +28,10 @@ PluginExport<Function> BindPluginExport(const std::string& dllPath, const std::s
   return {reinterpret_cast<Function>(bound.function), std::move(bound.failure)};
 }
 
-// Binds the export and calls it as one that returns a text (copied at once; null reads as the
-// empty text), with no argument or with one text; nothing when it cannot be bound.
+// Binds the export and calls it as one that takes nothing and returns a text (copied at once;
+// null reads as the empty text); nothing when it cannot be bound.
 std::optional<std::string> CallPluginTextExport(const std::string& dllPath, const std::string& exportName);
-std::optional<std::string> CallPluginTextExport(const std::string& dllPath, const std::string& exportName,
-                                                const std::string& argument);
-// The same without an argument, with the reason when the export cannot be bound.
+// The same, with the reason when the export cannot be bound.
 struct PluginTextCall {
   std::optional<std::string> text;
   std::optional<PluginBindFailure> failure;
@@ -42,9 +40,17 @@ PluginTextCall CallPluginTextExportWithReason(const std::string& dllPath, const 
 // Binds the export and calls it as one that takes and returns nothing; false when unbound.
 bool CallPluginProcedure(const std::string& dllPath, const std::string& exportName);
 
+// The program installed beside tavo that tries each plug-in before it is loaded.
+inline constexpr char kPluginProbeProgram[] = "tavo-plugin-probe";
+// Has every plug-in tried by that program (a path in the file system's encoding; empty: none)
+// in a process of its own before it is loaded, with the exports of the plug-in contract looked
+// up: one that would crash or hang the program is refused with the reason instead.
+void TryPluginsWith(const std::string& nativeProbeProgram);
+
 // Fills PluginMenuTable from the plug-in folder of BaseDir.
 void LoadPluginMenuEntries();
-// Runs the entry of PluginMenuTable with that command id; nothing when none has it.
+// Runs the entry of PluginMenuTable with that command id; nothing when none has it. When its
+// function cannot be bound, a box names the plug-in and the function, and the program goes on.
 void RunPluginMenuCommand(int commandId);
 
 // Frees the plug-in libraries kept loaded between calls.

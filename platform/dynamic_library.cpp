@@ -10,6 +10,8 @@
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/handle_table.h"
+#include "platform/library_probe.h"
+#include "platform/regular_file.h"
 #include "platform/shared_object_extent.h"
 
 namespace platform {
@@ -55,17 +57,26 @@ bool DefinedBy(void* library, void* symbol) {
   return ::dladdr1(symbol, &info, reinterpret_cast<void**>(&definer), RTLD_DL_LINKMAP) != 0 && definer == own;
 }
 
+// Why the file must not reach the loader: what is no regular file would block it, what is cut
+// off or crashes it in a trial would end this process. Checked in that order, so that nothing
+// opens a file that is no regular one.
+std::optional<std::string> RefusalBeforeLoading(const std::string& nativePath) {
+  if (std::optional<std::string> irregular = NotRegularFileReason(nativePath)) return irregular;
+  if (std::optional<std::string> cutOff = CutOffSharedObject(nativePath)) return cutOff;
+  return LibraryProbeRefusal(nativePath);
+}
+
 }  // namespace
 
 HMODULE LoadLibraryA(const char* fileName) {
-  if (!fileName || !*fileName) return Failed("no file name given");
+  if (!fileName || !*fileName) return Failed(NativeToAnsi("没有给出文件名"));
   const std::optional<std::string> native = NativePath(fileName);
-  if (!native) return Failed(std::string(fileName) + ": the name cannot be spelled in the file system's encoding");
+  if (!native) return Failed(std::string(fileName) + ": " + NativeToAnsi("文件名无法用文件系统的编码写出"));
   if (native->find('/') != std::string::npos) {  // a bare name is searched for, not opened here
-    if (const std::optional<std::string> cutOff = CutOffSharedObject(*native)) return Failed(std::string(fileName) + ": " + *cutOff);
+    if (const std::optional<std::string> refusal = RefusalBeforeLoading(*native)) return Failed(std::string(fileName) + ": " + *refusal);
   }
   void* library = ::dlopen(native->c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) return Failed(LoaderError(std::string(fileName) + ": cannot be loaded"));
+  if (!library) return Failed(LoaderError(std::string(fileName) + ": " + NativeToAnsi("无法载入")));
   const HMODULE known = Libraries().FindIf([&](const LoadedLibrary& loaded) { return loaded.library == library; });
   if (!known) return Libraries().Insert(LoadedLibrary{library, 1});
   Libraries().Visit(known, [](LoadedLibrary& loaded) { ++loaded.loads; });
@@ -73,17 +84,17 @@ HMODULE LoadLibraryA(const char* fileName) {
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* procName) {
-  if (IsOrdinal(procName)) return Failed("ordinals name no function of a shared object");
+  if (IsOrdinal(procName)) return Failed(NativeToAnsi("共享库没有序号，按序号找不到函数"));
   void* symbol = nullptr;
-  std::string reason = "no library loaded under this handle";
+  std::string reason = NativeToAnsi("这个句柄没有对应已载入的库");
   Libraries().Visit(module, [&](LoadedLibrary& loaded) {
     ::dlerror();  // dlsym reports its failure only there
     symbol = ::dlsym(loaded.library, procName);
     if (!symbol) {
-      reason = LoaderError(std::string("undefined symbol: ") + procName);
+      reason = LoaderError(NativeToAnsi("找不到函数 ") + procName);
     } else if (!DefinedBy(loaded.library, symbol)) {
       symbol = nullptr;
-      reason = std::string("undefined symbol: ") + procName + " (only a library that this one uses defines it)";
+      reason = NativeToAnsi("找不到函数 ") + procName + NativeToAnsi("（只有这个库所用的另一个库定义了它）");
     }
   });
   if (!symbol) return Failed(std::move(reason));

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/unique_fd.h"
 
 namespace platform {
@@ -43,12 +44,12 @@ bool NamesPartsPastItsEnd(int fd, unsigned long long size) {
 }  // namespace
 
 std::optional<std::string> CutOffSharedObject(const std::string& nativePath) {
-  const UniqueFd file(::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC));
+  const UniqueFd file(::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat status {};
   if (!file.Valid() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   const auto size = static_cast<unsigned long long>(status.st_size);
   if (!NamesPartsPastItsEnd(file.Get(), size)) return std::nullopt;
-  return "file cut off: its " + std::to_string(size) + " bytes end before the parts its headers place in it";
+  return NativeToAnsi("文件不完整：它的 " + std::to_string(size) + " 字节在其文件头所指的部分之前就结束了");
 }
 
 }  // namespace platform

@@ -9,9 +9,11 @@
 
 namespace platform {
 
-// Why the file (a path in the file system's encoding, with a folder) cannot be loaded when it is an ELF object
-// of this machine's class that ends before the headers or segments it names; nothing for any
-// other file, whole, missing or no ELF object at all, which the loader judges itself.
+// Why the file (a path in the file system's encoding, with a folder) cannot be loaded when it is
+// an ELF object of this machine's class that ends before the headers or segments it names, in
+// the code page; nothing for any other file, whole, missing or no ELF object at all, which the
+// loader judges itself. The file is opened without waiting, so a pipe put in its place after
+// the caller looked at it blocks nothing.
 std::optional<std::string> CutOffSharedObject(const std::string& nativePath);
 
 }  // namespace platform

@@ -766,7 +766,7 @@ TEST_F(BuildRunTest, TheMissingAnalysisBoxSaysWhyThePluginCouldNotBeBound) {
       {"text.so", "file too short"},
       {"other.so", "undefined symbol: Analysis"},
       {"needs_library.so", "libtavo_needed.so: cannot open shared object file"},
-      {"", "cannot read file data: Is a directory"},  // none configured: the folder itself
+      {"", "不是普通文件，而是文件夹，不能载入"},  // none configured: the folder itself
   };
   RunProgram([&] {
     for (const auto& [plugin, reason] : plugins) {

@@ -47,14 +47,14 @@ TEST_F(PluginBindingTest, WhatCannotBeBoundIsRefusedWithTheReason) {
       {SamplePlugin("no_plugin_in"), "PluginIn", What::ExportMissing, "undefined symbol: PluginIn"},
       {SamplePlugin("default"), "upper", What::ExportMissing, "undefined symbol: upper"},
       // Functions of the C library that the plug-in uses are not its exports.
-      {SamplePlugin("default"), "snprintf", What::ExportMissing, "undefined symbol: snprintf (only a library"},
-      {SamplePlugin("default"), "puts", What::ExportMissing, "undefined symbol: puts (only a library"},
-      {SamplePlugin("default"), "system", What::ExportMissing, "undefined symbol: system (only a library"},
+      {SamplePlugin("default"), "snprintf", What::ExportMissing, "找不到函数 snprintf（只有这个库所用的另一个库定义了它）"},
+      {SamplePlugin("default"), "puts", What::ExportMissing, "找不到函数 puts（"},
+      {SamplePlugin("default"), "system", What::ExportMissing, "找不到函数 system（"},
       {SamplePlugin("default"), "", What::ExportMissing, "没有给出输出函数的名字"},
-      {SamplePlugin("default"), "#1", What::ExportMissing, "ordinals"},
+      {SamplePlugin("default"), "#1", What::ExportMissing, "共享库没有序号"},
       {PathOf("text.so"), "PluginIn", What::FileNotLoaded, "file too short"},
       {PathOf("missing.so"), "PluginIn", What::FileNotLoaded, "cannot open shared object file: No such file or directory"},
-      {Dir(), "PluginIn", What::FileNotLoaded, "cannot read file data: Is a directory"},
+      {Dir(), "PluginIn", What::FileNotLoaded, "不是普通文件，而是文件夹，不能载入"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path + " " + c.exportName);

@@ -97,7 +97,7 @@ TEST_F(PluginManagerWindowTest, ListsEveryPluginThatTellsWhoItIsAndEveryFileThat
     EXPECT_EQ(PluginManagerWindow->Caption(), "插件管理");
     ASSERT_NE(RowOf("cut.so"), -1);
     EXPECT_EQ(List()->Cell(RowOf("cut.so"), PluginColumnName), "无法载入");
-    EXPECT_TRUE(List()->Cell(RowOf("cut.so"), PluginColumnDescription).starts_with("file cut off: its 2000 bytes end before"));
+    EXPECT_EQ(List()->Cell(RowOf("cut.so"), PluginColumnDescription), "文件不完整：它的 2000 字节在其文件头所指的部分之前就结束了");
     ASSERT_TRUE(platform::DeleteFile(ProgramPath("Plugin/cut.so")));
     FillPluginManagerList(ProgramPath("Plugin"));
     // Name, description, author, version, Show, file.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands_fixture.h"
+#include "framework/message_box.h"
 #include "ide/commands.h"
 #include "ide/documents.h"
 #include "ide/main_menu.h"
@@ -77,7 +78,7 @@ TEST_F(PluginMenuTest, AnEntryAddsItsResultAtTheCaret) {
         {0, true, "ab<ab>c"},  // Upper, with "ab" selected
         {0, false, "ab<>c"},   // Upper, nothing selected
         {1, true, "abc"},      // Empty gives the empty text
-        {2, true, "abc"},      // Nameless names no export
+        {2, true, "abc"},      // Nameless names no export, and a box says so
     };
     for (const auto& c : cases) {
       Editor->SetText("abc");
@@ -90,6 +91,30 @@ TEST_F(PluginMenuTest, AnEntryAddsItsResultAtTheCaret) {
     // An id that no entry has runs nothing.
     RunPluginMenuCommand(-1);
     EXPECT_EQ(EditorText(), "abc");
+    EXPECT_EQ(dialogs_.size(), 1u);
+  });
+}
+
+// The entry of a function that the plug-in lacks, or of a plug-in that is gone, says which
+// function of which plug-in it could not find; the program goes on and the entry stays.
+TEST_F(PluginMenuTest, AnEntryWhoseFunctionCannotBeFoundSaysSo) {
+  AddSample(Dir(), "missing_function", "missing.so");
+  RunProgram([this] {
+    ASSERT_EQ(PluginMenuTable.size(), 2u);
+    Editor->SetText("abc");
+    ChooseFromMenuBar(1, FirstPluginItem() + 1);
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(dialogs_[0].text, "插件“missing.so”中找不到函数“Gone”。\r\n原因：undefined symbol: Gone");
+    EXPECT_EQ(dialogs_[0].style, framework::MB_ICONERROR);
+    ChooseFromMenuBar(1, FirstPluginItem());  // its other entry still works
+    EXPECT_EQ(EditorText(), "<>abc");
+    ASSERT_TRUE(platform::DeleteFile(PathOf("Plugin/missing.so")));
+    FreeKeptPluginLibraries();
+    ChooseFromMenuBar(1, FirstPluginItem());
+    ASSERT_EQ(dialogs_.size(), 2u);
+    EXPECT_EQ(dialogs_[1].text, "无法载入插件“missing.so”，找不到函数“Upper”。\r\n原因：cannot open shared object file: No "
+                                "such file or directory");
+    EXPECT_TRUE(endCodes_.empty());
   });
 }
 

@@ -24,6 +24,7 @@
 #include "ide/main_window.h"
 #include "ide/main_window_definition.h"
 #include "ide/main_window_start.h"
+#include "ide/plugins.h"
 #include "ide/program_dir.h"
 #include "ide/program_start.h"
 #include "platform/connected_state.h"
@@ -44,6 +45,8 @@ class ProgramTest : public TempDirTest {
     ASSERT_EQ(mkdir(ProgramPath("").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(PathOf("Syntax").c_str(), 0755), 0);
     OverrideProgramDir(ProgramPath(""));
+    // As the program does: every plug-in is tried by the installed probe before it is loaded.
+    TryPluginsWith(std::string(TAVO_DIST_DIR "/") + kPluginProbeProgram);
     // Offline unless a test says otherwise: a start never asks beyond this machine.
     platform::SetConnectedStateProbe([] { return false; });
     framework::SetDialogAnswerer([this](const framework::DialogRequest& request) {
@@ -67,6 +70,7 @@ class ProgramTest : public TempDirTest {
     framework::SetDialogAnswerer(nullptr);
     SetCommandLineText("");
     OverrideProgramDir(std::nullopt);
+    TryPluginsWith("");
     platform::SetConnectedStateProbe(nullptr);
     ASSERT_EQ(chdir(savedWorkingDir_.c_str()), 0);
     TempDirTest::TearDown();

@@ -1,7 +1,9 @@
 #include "platform/dynamic_library.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <functional>
@@ -75,13 +77,13 @@ TEST_F(DynamicLibraryPaths, AFailedCallLeavesItsReason) {
        chinese + "/missing.so: cannot open shared object file"},
       {[&] { return LoadLibraryA((chinese + "/text.so").c_str()) == nullptr; }, chinese + "/text.so: "},
       {[&] { return LoadLibraryA((chinese + "/cut.so").c_str()) == nullptr; },
-       chinese + "/cut.so: file cut off: its 3000 bytes end before the parts its headers place in it"},
-      {[&] { return LoadLibraryA(Dir().c_str()) == nullptr; }, Dir() + ": "},
-      {[] { return LoadLibraryA("") == nullptr; }, "no file name"},
+       chinese + "/cut.so: 文件不完整：它的 3000 字节在其文件头所指的部分之前就结束了"},
+      {[&] { return LoadLibraryA(Dir().c_str()) == nullptr; }, Dir() + ": 不是普通文件，而是文件夹，不能载入"},
+      {[] { return LoadLibraryA("") == nullptr; }, "没有给出文件名"},
       {[&] { return GetProcAddress(math, "no_such_function") == nullptr; }, "undefined symbol: no_such_function"},
-      {[&] { return GetProcAddress(math, "puts") == nullptr; }, "undefined symbol: puts (only a library"},
-      {[&] { return GetProcAddress(math, "#1") == nullptr; }, "ordinals"},
-      {[] { return GetProcAddress(nullptr, "cos") == nullptr; }, "no library"},
+      {[&] { return GetProcAddress(math, "puts") == nullptr; }, "找不到函数 puts（只有这个库所用的另一个库定义了它）"},
+      {[&] { return GetProcAddress(math, "#1") == nullptr; }, "共享库没有序号"},
+      {[] { return GetProcAddress(nullptr, "cos") == nullptr; }, "这个句柄没有对应已载入的库"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(c.failingCall()) << c.reasonHolds;
@@ -89,8 +91,34 @@ TEST_F(DynamicLibraryPaths, AFailedCallLeavesItsReason) {
   }
   // A call that succeeds leaves the reason of the last failure.
   EXPECT_NE(GetProcAddress(math, "cos"), nullptr);
-  EXPECT_NE(LastLibraryError().find("no library"), std::string::npos);
+  EXPECT_NE(LastLibraryError().find("这个句柄没有对应已载入的库"), std::string::npos);
   FreeLibrary(math);
+}
+
+// A pipe, socket or device would block whoever opens it, the loader included: such a file is
+// refused before anything opens it, links followed. Were it opened, this test would hang.
+TEST_F(DynamicLibraryPaths, OnlyRegularFilesReachTheLoader) {
+  ASSERT_EQ(mkfifo(PathOf("fifo.so").c_str(), 0644), 0);
+  ASSERT_EQ(symlink(PathOf("fifo.so").c_str(), PathOf("link-to-fifo.so").c_str()), 0);
+  ASSERT_EQ(symlink(PathOf("nowhere.so").c_str(), PathOf("dangling.so").c_str()), 0);
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(PathOf("socket.so").size(), sizeof address.sun_path);
+  PathOf("socket.so").copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {PathOf("fifo.so"), "不是普通文件，而是命名管道，不能载入"},
+      {PathOf("link-to-fifo.so"), "不是普通文件，而是命名管道，不能载入"},
+      {PathOf("socket.so"), "不是普通文件，而是套接字，不能载入"},
+      {"/dev/null", "不是普通文件，而是设备文件，不能载入"},
+      {PathOf("dangling.so"), "cannot open shared object file: No such file or directory"},  // the loader's words
+  };
+  for (const auto& [path, reason] : cases) {
+    EXPECT_EQ(LoadLibraryA(path.c_str()), nullptr) << path;
+    EXPECT_EQ(LastLibraryError(), path + ": " + reason);
+  }
+  close(listener);
 }
 
 TEST_F(DynamicLibraryPaths, LoadsALibraryFromAFolderWithAChineseName) {
