@@ -81,14 +81,7 @@ void SciEditor::UnbindWindows() {
 bool SciEditor::IsCreated() const { return ContainerWindow != nullptr; }
 
 void SciEditor::SetEventHandler(int eventId, EditorEventHandler handler) {
-  const auto index = EditorEventIndex(eventId);
-  if (!index) return;
-  EventHandlers[*index] = std::move(handler);
-  if (eventId == EditorEventModified) ReportModificationsWhileHandled();
-}
-
-void SciEditor::ReportModificationsWhileHandled() {
-  SetModEventMask(EventHandlers[*EditorEventIndex(EditorEventModified)] ? ModificationEventMask : 0);
+  if (const auto index = EditorEventIndex(eventId)) EventHandlers[*index] = std::move(handler);
 }
 
 LRESULT SciEditor::SendWindowMessage(UINT message, std::optional<WPARAM> wParam,

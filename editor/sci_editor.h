@@ -85,11 +85,6 @@ class SciEditor {
   void EditorDestroyHook();
   bool BindWindows();
   void UnbindWindows();
-  // Once a modified-event handler has been bound or unbound, the component reports
-  // modifications only while one is bound: each report of an insertion or deletion also makes its
-  // accessibility support count the characters from the start of the text to the change, which
-  // at the end of a big file costs far more than the key itself.
-  void ReportModificationsWhileHandled();
 
   struct Geometry {
     int left = 0;

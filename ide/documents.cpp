@@ -146,22 +146,23 @@ bool IsDocumentSaved() { return IsSaved == 1; }
 
 unsigned DocumentNumber() { return CurrentDocumentNumber; }
 
-// The component hands every changed text to a modification handler, converted: 10 MB for a big
-// file put in. Only the first change after a load or save tells anything, so the handler is
-// bound only while the document is saved.
+// The component says when its text first leaves the save point that each load and save sets:
+// one notification whatever the change, carrying no text, so a change to a big file costs
+// nothing to notice. Undoing back to the saved text does not count as saved: the text is called
+// changed until the next save.
 void MarkDocumentSaved() {
   IsSaved = 1;
-  Editor->SetEventHandler(EditorEventModified,
-                          [](const EditorEventArgs& args) { return OnEditorModified(static_cast<int>(args[1])); });
+  Editor->SetSavePoint();
+  Editor->SetEventHandler(EditorEventSavePointLeft, [](const EditorEventArgs&) { return OnEditorSavePointLeft(); });
 }
 
 void MarkDocumentChanged() {
   IsSaved = 0;
-  Editor->SetEventHandler(EditorEventModified, nullptr);
+  Editor->SetEventHandler(EditorEventSavePointLeft, nullptr);
 }
 
-int OnEditorModified(int modificationType) {
-  if (modificationType & (scintilla::SC_MOD_INSERTTEXT | scintilla::SC_MOD_DELETETEXT)) MarkDocumentChanged();
+int OnEditorSavePointLeft() {
+  MarkDocumentChanged();
   return 0;
 }
 

@@ -33,12 +33,12 @@ UnsavedTextOutcome AskToSaveUnsavedText();
 // True when the editor holds what was last loaded or saved.
 bool IsDocumentSaved();
 // Marks the document as what was last loaded or saved, until the editor's text changes by any
-// road (typing, a command, a drop, undo): the editor's modification event then marks it
-// unsaved; anything else the component reports leaves it alone.
+// road (typing, a command, a drop, undo): leaving the save point then marks it unsaved;
+// anything else the component reports (markers, styles, the caret) leaves it alone.
 void MarkDocumentSaved();
 // Marks the document unsaved.
 void MarkDocumentChanged();
-int OnEditorModified(int modificationType);
+int OnEditorSavePointLeft();
 
 // A number that changes whenever another document comes into the editor (new, opened, dropped)
 // or the document takes another file (Save As): what was built from the document before is not

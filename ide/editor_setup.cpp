@@ -199,6 +199,10 @@ void SetupEditor() {
   const std::string keywords = WordList(data_file::KeywordList);
 
   Editor->Create(MainWindow->Handle());
+  // Nothing here reads the component's modification reports (the unsaved mark listens for the
+  // save point being left), and each report of a change makes the component's accessibility
+  // support count the characters before it: at the end of a big file far more than the key.
+  Editor->SetModEventMask(0);
   Editor->Utf8Mode(true);
   Editor->SetStyleBits(kStyleBits);
   Editor->SetLexer(SCLEX_CPP);

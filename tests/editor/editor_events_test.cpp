@@ -218,24 +218,4 @@ TEST_F(EditorEvents, TheModifiedEventHandsOverTheInsertedTextAsEightBitText) {
   }
 }
 
-// A change the component reports costs it a count of the characters before the change; it
-// reports them only while a handler listens, and the handler still hears every one.
-TEST_F(EditorEvents, TheComponentReportsChangesOnlyWhileAModifiedHandlerListens) {
-  auto* component = qobject_cast<QsciScintillaBase*>(platform::WidgetFromWindow(editor.GetEditorHandle()));
-  ASSERT_NE(component, nullptr);
-  QObject scope;
-  int reports = 0;
-  QObject::connect(component, &QsciScintillaBase::SCN_MODIFIED, &scope, [&] { ++reports; });
-  const auto insert = [this] { editor.DirectCall(QsciScintillaBase::SCI_INSERTTEXT, 0, reinterpret_cast<LPARAM>("x")); };
-  int heard = 0;
-  editor.SetEventHandler(EditorEventModified, [&](const EditorEventArgs&) { return ++heard, 0; });
-  insert();
-  EXPECT_GT(reports, 0);
-  EXPECT_GT(heard, 0);
-  editor.SetEventHandler(EditorEventModified, nullptr);
-  reports = 0;
-  insert();
-  EXPECT_EQ(reports, 0) << "the handler let go";
-}
-
 }  // namespace
