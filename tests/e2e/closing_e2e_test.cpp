@@ -38,13 +38,17 @@ bool ShownWindowTitled(Display* display, const std::string& title) {
 TEST_P(ClosingOnXvfbTest, ClosingTheMainWindowEndsTavo) {
   const Beside& beside = GetParam();
   const std::string tree = CopyInstallationTree();
+  const std::string text = "int main() { return 0; }\n";
   std::ofstream(tree + "/a.c", std::ios::binary) << "int main() { return 0; }\r\n";
   const bool withFile = beside.key != nullptr || beside.toolbarX != 0;
   Child tavo;
   ASSERT_TRUE(StartTavo(tavo, tree, withFile ? std::vector<std::string>{"a.c"} : std::vector<std::string>{}));
   const Window window = WaitForShownWindow(display_, Utf8(u8"Tavo 编辑器"), 30s);
   ASSERT_NE(window, 0u) << "no main window";
-  std::this_thread::sleep_for(1s);  // drawn
+  std::string copied;
+  if (withFile) {
+    ASSERT_TRUE(EditorCopies(window, text, copied)) << "clipboard: " << copied;
+  }
   if (beside.key != nullptr) {
     PressKeysIn(window, beside.key);
   } else if (beside.toolbarX != 0) {

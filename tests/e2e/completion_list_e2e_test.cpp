@@ -43,8 +43,8 @@ TEST_P(CompletionListOnXvfbTest, EnterAfterComingBackTypesALineBreak) {
   ASSERT_TRUE(StartTavo(tavo, tree, {"a.c"}));
   Window window = 0;
   ASSERT_TRUE(WaitFor([&] { return (window = FindWindowByTitle(display_, Utf8(u8"Tavo 编辑器"))) != 0; }, 30s));
-  std::this_thread::sleep_for(1s);  // drawn
-  std::system(("xdotool mousemove --window " + std::to_string(window) + " 400 200 click 1").c_str());
+  std::string copied;
+  ASSERT_TRUE(EditorCopies(window, WithoutCarriageReturns(kProgram), copied)) << "clipboard: " << copied;
   PressOneByOne(window, {"ctrl+End", "slash", "slash", "u"});
 
   if (leaving.keyToOpen != nullptr) {

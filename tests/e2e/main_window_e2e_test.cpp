@@ -99,8 +99,8 @@ TEST_F(MainWindowOnXvfbTest, TabIndentsTheSelectedLinesAndOneUndoTakesItBack) {
   Child tavo;
   const Window window = StartWithTheFile(tavo);
   ASSERT_NE(window, 0u) << "no main window";
-  std::this_thread::sleep_for(1s);  // drawn
-  std::system(("xdotool mousemove --window " + std::to_string(window) + " 400 200 click 1").c_str());
+  std::string copied;
+  ASSERT_TRUE(EditorCopies(window, kFileText, copied)) << "clipboard: " << copied;
   PressKeysIn(window, "ctrl+Home shift+Down shift+Down Tab F3");
   const std::string indented = "\tint main() { /* \xC4\xE3\xBA\xC3 */ }\r\n\treturn;\r\n";
   EXPECT_TRUE(WaitFor([&] { return FileBytes() == indented; }, 20s)) << FileBytes();
