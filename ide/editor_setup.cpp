@@ -8,6 +8,7 @@
 #include "editor/code_page_conversion.h"
 #include "editor/scintilla_messages.h"
 #include "ide/app_globals.h"
+#include "ide/call_tip.h"
 #include "ide/colour_settings.h"
 #include "ide/completion_index.h"
 #include "ide/completion_list.h"
