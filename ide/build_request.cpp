@@ -7,7 +7,7 @@
 #include "ide/compiler_runner.h"
 #include "ide/config_ini.h"
 #include "ide/data_files.h"
-#include "ide/lacking_characters.h"
+#include "ide/text_to_write.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/ini_file.h"

@@ -10,14 +10,11 @@
 #include "ide/app_globals.h"
 #include "ide/auto_indent.h"
 #include "ide/completion_index.h"
-#include "ide/data_files.h"
 #include "ide/main_window.h"
 #include "ide/main_window_definition.h"
 #include "ide/pinyin_abbreviation.h"
 #include "ide/regex_wrapper.h"
-#include "ide/tips_txt.h"
 #include "platform/ansi_text.h"
-#include "platform/ini_file.h"
 #include "platform/input.h"
 #include "platform/window.h"
 
@@ -51,7 +48,6 @@ constexpr int kListBelowCaret = 70;
 constexpr int kRowsBeforeTheScrollBar = 14;
 constexpr int kNarrowColumn = 143;
 constexpr int kWideColumn = 160;
-constexpr int kTipHighlightBytes = 6;
 
 framework::ListView* CompletionList() { return MainWindow->Find<framework::ListView>(kCompletionList); }
 
@@ -284,23 +280,6 @@ void FillCompletionList(const std::string& abbreviation, const std::u16string& i
   if (matches == 0) return;
   for (int i = 1; i <= matches; ++i) list->AddRow({regex.RegexSubMatch(i, 1)}, 0);
   list->SetColumnWidth(0, list->RowCount() > kRowsBeforeTheScrollBar ? kNarrowColumn : kWideColumn);
-}
-
-// A dwell that ends away from the text (position -1: past a line's end, or the pointer has left
-// the editor) ends the tip as well.
-int OnEditorDwell(int position, int, int, int kind) {
-  if (kind == 1) {
-    Editor->CallTipCancel();
-    return 0;
-  }
-  if (position == -1) return 0;
-  const std::string word =
-      Editor->GetTextRange(Editor->WordStartPosition(position, true), Editor->WordEndPosition(position, true));
-  if (word.empty()) return 0;
-  const std::string tip = platform::GetPrivateProfileStringA(word, kTipKey, "", DataPath(data_file::TipsTxt));
-  Editor->CallTipShow(position, AnsiToUtf8(word + "\r\n" + tip).c_str());
-  Editor->CallTipSetHlt(0, kTipHighlightBytes);
-  return 0;
 }
 
 void ResetCompletionTyping() { CompletionTyping = {}; }

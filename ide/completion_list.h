@@ -1,13 +1,11 @@
-// Completion and call tips: the editor's character, key-down and dwell handlers (each returns 0,
-// so no key is swallowed) and the handlers of the completion list 列表框_智能提示.
+// Completion: the editor's character and key-down handlers (each returns 0, so no key is
+// swallowed) and the handlers of the completion list 列表框_智能提示.
 #pragma once
 
 #include <string>
 
 int OnEditorChar(int ch);
 int OnEditorKeyDown(int key, int keyData);
-// kind is 0 when the mouse comes to rest, 1 when it moves again or leaves the editor.
-int OnEditorDwell(int position, int x, int y, int kind);
 
 // False while the list is shown, which keeps the key from the list's own handling.
 bool OnMainWindowCompletionListKeyDown(int key, int modifiers);

@@ -12,6 +12,7 @@ void RegisterHotKeys();
 int RegisterWindowHotKey(platform::HWND window, platform::UINT virtualKey);
 // Forgets the window the keys were registered on and starts the ids again from 33001.
 void ResetHotKeyWindow();
-// The feedback of 标签1: runs the command of the hot key with that id (commands.h); an id that
-// no key got does nothing. The result is not used.
+// The feedback of 标签1: runs the command of the hot key with that id through DispatchCommand
+// (commands.h), which holds it back while a box or a modal window is open; an id that no key got
+// does nothing. The result is not used.
 int OnMainWindowHotKeyLabelFeedback(int id);

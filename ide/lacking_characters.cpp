@@ -5,13 +5,13 @@
 #include "framework/message_box.h"
 #include "ide/app_globals.h"
 #include "ide/main_window.h"
-#include "ide/saved_text.h"
-#include "platform/code_page.h"
 
 namespace {
 
 // The step in the question: "保存时…仍要保存吗？", "编译时…仍要编译吗？".
 const char* StepName(EditorTextUse use) { return use == EditorTextUse::Save ? "保存" : "编译"; }
+
+}  // namespace
 
 bool AcceptCharacterTheCodePageLacks(const platform::CharacterCodePageLacks& lacking, EditorTextUse use) {
   const int line = Editor->LineFromPosition(static_cast<int>(lacking.offset)) + 1;
@@ -21,16 +21,6 @@ bool AcceptCharacterTheCodePageLacks(const platform::CharacterCodePageLacks& lac
                               "时它和其他这样的字符都将变成“?”。\r\n仍要" + step + "吗？";
   return framework::MessageBox(message, std::string(), framework::MB_OKCANCEL | framework::MB_ICONWARNING,
                                MainWindow) == framework::IDOK;
-}
-
-}  // namespace
-
-std::optional<std::string> EditorTextToWrite(EditorTextUse use) {
-  platform::CodePageText text = EditorTextToSave();
-  if (text.firstLacking && Editor->Utf8Mode() && !AcceptCharacterTheCodePageLacks(*text.firstLacking, use)) {
-    return std::nullopt;
-  }
-  return std::move(text.bytes);
 }
 
 std::string CodePointName(char32_t codePoint) {

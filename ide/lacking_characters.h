@@ -2,16 +2,14 @@
 // compiler and the word lists get code-page text, in which each such character becomes "?".
 #pragma once
 
-#include <optional>
 #include <string>
 
-// What the editor's text is about to become: a saved file, or the source a build compiles.
-enum class EditorTextUse { Save, Build };
+#include "ide/text_to_write.h"
+#include "platform/code_page.h"
 
-// The bytes a save or a build writes for the editor's text. When the text holds a character the
-// code page lacks, the first one is named with its line and the user may stop there (Cancel):
-// then nothing.
-std::optional<std::string> EditorTextToWrite(EditorTextUse use);
+// Names the character the editor's text is about to lose, with its line, and asks whether the
+// step goes on: true for OK, false for Cancel.
+bool AcceptCharacterTheCodePageLacks(const platform::CharacterCodePageLacks& lacking, EditorTextUse use);
 
 // "U+" and at least four hexadecimal digits, as character tables name a character.
 std::string CodePointName(char32_t codePoint);

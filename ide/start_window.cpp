@@ -7,9 +7,9 @@
 #include "ide/data_files.h"
 #include "ide/documents.h"
 #include "ide/main_window.h"
+#include "ide/read_text_file.h"
 #include "ide/recent_files.h"
 #include "ide/start_window_definition.h"
-#include "ide/text_file.h"
 #include "platform/file_system.h"
 
 framework::Form* StartWindow = nullptr;

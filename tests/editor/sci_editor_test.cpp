@@ -77,16 +77,18 @@ TEST_F(SciEditorTest, CreateWithOnlyAParentMakesAVisible400By350ContainerFilledB
 
 TEST_F(SciEditorTest, OnlyMissingArgumentsTakeTheDefaults) {
   struct Case {
+    const char* name;
     std::optional<int> x, y, width, height;
     Placement expected;
   };
   const Case cases[] = {
-      {10, 20, 0, std::nullopt, {10, 20, 0, 350}},
-      {std::nullopt, std::nullopt, 300, 0, {0, 0, 300, 0}},
-      {0, 0, 0, 0, {0, 0, 0, 0}},
-      {std::nullopt, 5, std::nullopt, 200, {0, 5, 400, 200}},
+      {"the height missing", 10, 20, 0, std::nullopt, {10, 20, 0, 350}},
+      {"the place missing", std::nullopt, std::nullopt, 300, 0, {0, 0, 300, 0}},
+      {"zeros given are kept", 0, 0, 0, 0, {0, 0, 0, 0}},
+      {"x and the width missing", std::nullopt, 5, std::nullopt, 200, {0, 5, 400, 200}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SciEditor other;
     ASSERT_TRUE(other.Create(parentWindow, c.x, c.y, c.width, c.height));
     EXPECT_EQ(PlacementOf(other), c.expected);

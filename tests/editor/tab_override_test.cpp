@@ -29,6 +29,7 @@ class TabOverride : public EditorFixture {
 TEST_F(TabOverride, OneTabPressPutsOneTabUnitInPlaceOfTheSelection) {
   CreateFocused();
   struct Case {
+    const char* name;
     bool useTabs;
     int tabWidth;
     const char* text;
@@ -36,13 +37,16 @@ TEST_F(TabOverride, OneTabPressPutsOneTabUnitInPlaceOfTheSelection) {
     const char* expected;
   };
   const Case cases[] = {
-      {true, 8, "abc", 3, 3, "abc\t"},  {false, 4, "ab", 1, 1, "a    b"},
-      {false, 2, "abcd", 1, 3, "a  d"}, {false, 3, "ab", 2, 0, "   "},  // a selection made backwards
+      {"a tab character at the caret", true, 8, "abc", 3, 3, "abc\t"},
+      {"blanks to the tab width", false, 4, "ab", 1, 1, "a    b"},
+      {"blanks in place of the selection", false, 2, "abcd", 1, 3, "a  d"},
+      {"a selection made backwards", false, 3, "ab", 2, 0, "   "},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     editor.SetUseTabs(c.useTabs);
     editor.SetTabWidth(c.tabWidth);
-    EXPECT_EQ(PressTab(c.text, c.anchor, c.caret), c.expected) << c.text << " tabs " << c.useTabs;
+    EXPECT_EQ(PressTab(c.text, c.anchor, c.caret), c.expected);
   }
 }
 

@@ -1,9 +1,7 @@
 #include "ide/completion_list.h"
 
-#include <Qsci/qsciscintillabase.h>
 #include <gtest/gtest.h>
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,18 +16,13 @@
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/window.h"
-#include "program_fixture.h"
+#include "editor_program_fixture.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 
 framework::ListView* List() { return MainWindow->Find<framework::ListView>(kCompletionList); }
-
-// Lets what is queued arrive: the simulated key presses and the view's updates.
-void Settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
 
 Rows ListRows() {
   Rows rows;
@@ -51,37 +44,19 @@ void Type(const char* text) {
 }
 
 // The index, last word first: zwx 中文字 中文 putchar puts printf char int.
-class CompletionListTest : public ProgramTest {
+class CompletionListTest : public EditorProgramTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    WriteBaseFile("default.txt", "[配色]\r\nfont-family=DejaVu Sans Mono\r\nfont-size=12\r\n");
+    EditorProgramTest::SetUp();
     WriteBaseFile("Syntax/key.txt", "int char ");
     WriteBaseFile("Syntax/Order.txt", "printf puts putchar 中文 中文字 ");
     WriteBaseFile("Syntax/h.txt", "zwx ");
-    ASSERT_EQ(mkdir(ProgramPath("Syntax").c_str(), 0755), 0);
-    WriteProgramFile("Syntax/Tips.txt", "[printf]\r\ntip=int printf(const char *format, ...)\r\n");
-    SetCommandLineText("a.c");  // no start window to take the focus
   }
 
-  // Runs the program with the main window active and the editor holding text, caret at its end.
-  void RunWithEditor(const std::function<void()>& test) {
-    RunProgram([&] {
-      QWidget* top = platform::WidgetFromWindow(MainWindow->Handle());
-      top->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-      Editor->GrabFocus();
-      Settle();
-      test();
-    });
-  }
-
+  // No list is left from an earlier case.
   void Start(const char* text) {
     List()->SetVisible(false);
-    Editor->GrabFocus();
-    Editor->SetText(text);
-    Editor->GotoPos(Editor->GetLength());
-    Settle();
+    ShowText(text);
   }
 };
 
@@ -394,59 +369,6 @@ TEST_F(ShippedListsTest, TypingKeyByKeyLeavesWhatWasTypedOrTheChosenEntry) {
       for (const std::string& step : c.steps) PostStep(step);
       EXPECT_EQ(EditorText(), c.after);
     }
-  });
-}
-
-// The tip is drawn over other windows: it goes when the pointer leaves the editor, when the
-// editor gives up the keyboard, and when another window opens.
-TEST_F(CompletionListTest, TheTipGoesWithThePointerTheKeyboardOrAnotherWindow) {
-  RunWithEditor([&] {
-    auto* editor = static_cast<QsciScintillaBase*>(platform::WidgetFromWindow(Editor->GetEditorHandle()));
-    const auto showTip = [&] {
-      Start("printf(x);");
-      editor->viewport()->setAttribute(Qt::WA_UnderMouse);
-      editor->SCN_DWELLSTART(2, 10, 10);
-      ASSERT_TRUE(Editor->CallTipActive());
-    };
-    showTip();
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(editor->viewport(), &leave);
-    EXPECT_FALSE(Editor->CallTipActive()) << "the pointer left";
-
-    showTip();
-    platform::SetFocus(MainWindow->Find<framework::ListView>(kOutputList)->Handle());
-    ASSERT_NE(platform::GetFocus(), Editor->GetEditorHandle());
-    EXPECT_FALSE(Editor->CallTipActive()) << "the keyboard went elsewhere";
-
-    showTip();
-    QWidget other;
-    other.show();
-    EXPECT_FALSE(Editor->CallTipActive()) << "another window opened";
-  });
-}
-
-TEST_F(CompletionListTest, DwellShowsTheWordsTipAndItsEndCancelsIt) {
-  RunWithEditor([&] {
-    Start("printf(x);  putchar");
-    OnEditorDwell(2, 0, 0, 0);
-    EXPECT_TRUE(Editor->CallTipActive());
-    OnEditorDwell(2, 0, 0, 1);
-    EXPECT_FALSE(Editor->CallTipActive());
-    OnEditorDwell(2, 0, 0, 0);
-    OnEditorDwell(-1, 0, 0, 1);  // the pointer moved off the text
-    EXPECT_FALSE(Editor->CallTipActive());
-
-    OnEditorDwell(14, 0, 0, 0);  // a word without a tip shows all the same
-    EXPECT_TRUE(Editor->CallTipActive());
-    Editor->CallTipCancel();
-
-    for (const int position : {10, -1}) {  // white space, no position
-      OnEditorDwell(position, 0, 0, 0);
-      EXPECT_FALSE(Editor->CallTipActive()) << position;
-    }
-    OnEditorDwell(Editor->GetLength(), 0, 0, 0);  // after the last character
-    OnEditorDwell(Editor->GetLength() - 1, 0, 0, 0);
-    EXPECT_TRUE(Editor->CallTipActive());
   });
 }
 

@@ -1,4 +1,5 @@
-// Data files read as the IDE's texts.
+// Reading files as the IDE's texts: the data files, and the cut a loaded document gets. What a
+// save writes is text_to_write.h.
 #pragma once
 
 #include <string>

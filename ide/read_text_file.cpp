@@ -1,4 +1,4 @@
-#include "ide/text_file.h"
+#include "ide/read_text_file.h"
 
 #include "platform/file_system.h"
 
