@@ -5,13 +5,14 @@
 #include <string>
 #include <variant>
 
-// The editor's text, saved or not, written to a numbered file in Debug/ for the compiler.
-struct EditorText {};
+// The editor's text, saved or not: RunBuild writes it to a numbered file Debug/N.c and gives the
+// compiler that file.
+struct EditorTextWrittenToDebug {};
 // A file the compiler is given: a source, or for a link an object.
 struct InputFile {
   std::string path;
 };
-using BuildInput = std::variant<EditorText, InputFile>;
+using BuildInput = std::variant<EditorTextWrittenToDebug, InputFile>;
 
 // A program, compiled and linked from a source or linked from an object.
 struct ProgramAt {
@@ -40,7 +41,8 @@ enum class NotBuilt { LackingCharactersDeclined, SourceNotWritten };
 
 using BuildOutcome = std::variant<BuildResult, NotBuilt>;
 
-// Runs the configured compiler on the request and sets LastBuiltSource to the file it was given.
+// Writes the editor's text to Debug/N.c where the request asks for it, runs the configured compiler
+// on the request and sets LastBuiltSource to the file it was given.
 // Tavo's own output from before is removed first, so that a file there afterwards is this build's
 // however coarse the file system's times. Where the editor's text cannot be built, no compiler
 // runs and the reason comes back.

@@ -16,6 +16,7 @@
 #include "ide/plugin_manager_window.h"
 #include "ide/plugins.h"
 #include "ide/search_window.h"
+#include "ide/separate_steps.h"
 #include "ide/settings_window.h"
 #include "platform/win_types.h"
 

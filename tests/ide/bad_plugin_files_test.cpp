@@ -132,7 +132,7 @@ TEST_P(BadPluginFileTest, TheProgramStartsAndSaysWhyItDoesNotLoadTheFile) {
               EXPECT_TRUE(List()->Cell(0, PluginColumnDescription).starts_with(GetParam().reason))
                   << List()->Cell(0, PluginColumnDescription);
               EXPECT_EQ(List()->Cell(1, PluginColumnName), "sample");
-              AnalyseBuildOutput("\r\nerror");
+              AnalyseBuildOutput("\r\nerror", "");
               ASSERT_EQ(dialogs_.size(), 1u);
               EXPECT_NE(dialogs_[0].text.find(std::string("\r\n原因：") + GetParam().reason), std::string::npos)
                   << dialogs_[0].text;

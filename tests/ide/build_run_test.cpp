@@ -24,6 +24,7 @@
 #include "ide/config_ini.h"
 #include "ide/documents.h"
 #include "ide/output_panel.h"
+#include "ide/separate_steps.h"
 #include "ide/start_window.h"
 #include "ide/start_window_definition.h"
 #include "ide/editing_commands.h"
@@ -648,7 +649,7 @@ TEST_F(BuildRunTest, AnswerLinesBecomeErrorRowsAndMarksOnTheLinesTheyName) {
     Editor->SetText(std::string(20, '\n'));
     Editor->MarkerAdd(5, kBookmarkMarker);  // a bookmark goes with the old marks
     OutputList()->AddRow({"old"});
-    AnalyseBuildOutput("\r\nx.c:12:1: error: expected ';'");
+    AnalyseBuildOutput("\r\nx.c:12:1: error: expected ';'", "");
     EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{
                           {"错误", "12", "expected ';'"},
                           {"错误", "\xA3\xB3", "full-width"},
@@ -743,7 +744,7 @@ TEST_F(BuildRunTest, WithoutABoundPluginTheRowsStayTheMarksGoAndMessagesNameTheP
       Editor->MarkerAdd(2, kBookmarkMarker);
       OutputList()->Clear();
       OutputList()->AddRow({"old"});
-      AnalyseBuildOutput(output);
+      AnalyseBuildOutput(output, "");
       EXPECT_EQ(OutputList()->RowCount(), 1);
       EXPECT_EQ(MarkedLines(), std::set<int>{});
       ASSERT_EQ(dialogs_.size(), told ? 1u : 0u) << output;
@@ -772,7 +773,7 @@ TEST_F(BuildRunTest, TheMissingAnalysisBoxSaysWhyThePluginCouldNotBeBound) {
     for (const auto& [plugin, reason] : plugins) {
       dialogs_.clear();
       SetConfig(kOutputSection, kAnalysisPluginKey, plugin);
-      AnalyseBuildOutput("\r\nerror");
+      AnalyseBuildOutput("\r\nerror", "");
       ASSERT_EQ(dialogs_.size(), 1u) << plugin;
       EXPECT_NE(dialogs_[0].text.find(std::string("\r\n原因：") + reason), std::string::npos) << dialogs_[0].text;
     }
