@@ -44,8 +44,11 @@ void CompileAndRun() {
   SetDebugButtonDisabled(false);
 }
 
+// The earlier build's rows go even when the analysis cannot be had: left under its box, an old
+// "成功" would pass for this build's.
 void AnalyseBuildOutput(const std::string& output, const std::string& source) {
   Editor->MarkerDeleteAll(kBookmarkMarker);
+  ClearOutputRows();
   const std::string configured =
       platform::GetPrivateProfileStringA(kOutputSection, kAnalysisPluginKey, "", ConfigIniPath());
   const std::string plugin = DataPath(data_file::ProgramPluginFolder, configured);
@@ -56,7 +59,6 @@ void AnalyseBuildOutput(const std::string& output, const std::string& source) {
   }
   const char* answered = analysis.function(WithoutSourcePath(output, source).c_str());
   const std::string answer = answered ? answered : "";
-  ClearOutputRows();
   for (const AnswerRow& row : AnswerRows(answer)) ShowAnswerRow(row);
 }
 

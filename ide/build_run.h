@@ -10,9 +10,9 @@
 // Builds the editor's text to Debug/temp.exe and runs it in a console when it built cleanly.
 void CompileAndRun();
 
-// Clears every marker-1 line, hands the output, without the path of the source it was built from,
-// to the configured analysis plug-in and shows its answer as error rows and marks. Without a bound
-// plug-in the rows stay as they were, and a message names the plug-in and the loader's reason when
+// Clears every marker-1 line and the output list's rows, hands the output, without the path of
+// the source it was built from, to the configured analysis plug-in and shows its answer as error
+// rows and marks. Without a bound plug-in a message names the plug-in and the loader's reason when
 // the output holds messages it would have shown.
 void AnalyseBuildOutput(const std::string& output, const std::string& source);
 

@@ -734,7 +734,8 @@ TEST_P(UnstartableCompilerTest, TheShellsComplaintIsARowOnNoLine) {
 
 INSTANTIATE_TEST_SUITE_P(Compilers, UnstartableCompilerTest, ::testing::Values("/Compiler/gcc", "/Compiler/missing", ""));
 
-TEST_F(BuildRunTest, WithoutABoundPluginTheRowsStayTheMarksGoAndMessagesNameThePlugin) {
+// The earlier build's rows go too: under the box an old "成功" would pass for this build's.
+TEST_F(BuildRunTest, WithoutABoundPluginTheRowsAndMarksGoAndMessagesNameThePlugin) {
   SetConfig(kOutputSection, kAnalysisPluginKey, "missing.so");
   const std::vector<std::pair<std::string, bool>> outputs = {{"\r\nerror", true}, {"", false}, {"\r\n \r\n", false}};
   RunProgram([&] {
@@ -745,7 +746,7 @@ TEST_F(BuildRunTest, WithoutABoundPluginTheRowsStayTheMarksGoAndMessagesNameTheP
       OutputList()->Clear();
       OutputList()->AddRow({"old"});
       AnalyseBuildOutput(output, "");
-      EXPECT_EQ(OutputList()->RowCount(), 1);
+      EXPECT_EQ(OutputList()->RowCount(), 0);
       EXPECT_EQ(MarkedLines(), std::set<int>{});
       ASSERT_EQ(dialogs_.size(), told ? 1u : 0u) << output;
       if (told) {
