@@ -12,16 +12,24 @@ using namespace std::chrono_literals;
 
 // The file is in the code page; the clipboard gives the text back in UTF-8.
 constexpr char kFileBytes[] = "int main() { /* \xC4\xE3\xBA\xC3 */ }\r\nreturn;\r\n";
+const std::string kFileText = Utf8(u8"int main() { /* 你好 */ }\nreturn;\n");
 
 class MainWindowOnXvfbTest : public XvfbTest {
  protected:
-  // Starts tavo in a copy of the tree with the file open; its main window, 0 when none came.
+  // Starts tavo in a copy of the tree with the file open and waits until its editor, clicked
+  // into, copies the file's text (everything stays selected); its main window, 0 when none came
+  // or the editor never copied the text.
   Window StartWithTheFile(Child& tavo) {
     tree_ = CopyInstallationTree();
     std::ofstream(tree_ + "/hello world.c", std::ios::binary) << kFileBytes;
     if (!StartTavo(tavo, tree_, {"hello world.c"})) return 0;
     Window window = 0;
     WaitFor([&] { return (window = FindWindowByTitle(display_, Utf8(u8"Tavo 编辑器"))) != 0; }, 30s);
+    std::string copied;
+    if (window != 0 && !EditorCopies(window, kFileText, copied)) {
+      ADD_FAILURE() << "the editor copied: " << copied;
+      return 0;
+    }
     return window;
   }
 
@@ -42,17 +50,12 @@ class MainWindowOnXvfbTest : public XvfbTest {
 };
 
 const std::string kQuestion = Utf8(u8"Tavo询问");
-const std::string kFileText = Utf8(u8"int main() { /* 你好 */ }\nreturn;\n");
 
 // Moving about, selecting and copying change no text: closing asks nothing, and the file stays.
 TEST_F(MainWindowOnXvfbTest, ShowsTheFileItWasStartedWithAndClosesWithoutAskingWhenOnlyReadAndCopied) {
   Child tavo;
   const Window window = StartWithTheFile(tavo);
   ASSERT_NE(window, 0u) << "no main window";
-
-  // Click into the editor, select everything and copy it.
-  std::string copied;
-  EXPECT_TRUE(EditorCopies(window, kFileText, copied)) << "clipboard: " << copied;
   PressKeysIn(window, "Down Down Up Right Left End Home Next Prior shift+Right ctrl+Home ctrl+End Escape ctrl+c");
 
   // Without a window manager, the close request goes straight to the window.
@@ -71,9 +74,6 @@ TEST_F(MainWindowOnXvfbTest, HotKeysWaitWhileTheQuestionIsOpen) {
   Child tavo;
   const Window window = StartWithTheFile(tavo);
   ASSERT_NE(window, 0u) << "no main window";
-  std::string copied;
-  ASSERT_TRUE(EditorCopies(window, kFileText, copied)) << "clipboard: " << copied;
-  std::system(("xdotool mousemove --window " + std::to_string(window) + " 400 200 click 1").c_str());
   PressKeysIn(window, "ctrl+Home slash slash");
 
   SendCloseRequest(display_, window);
@@ -99,8 +99,6 @@ TEST_F(MainWindowOnXvfbTest, TabIndentsTheSelectedLinesAndOneUndoTakesItBack) {
   Child tavo;
   const Window window = StartWithTheFile(tavo);
   ASSERT_NE(window, 0u) << "no main window";
-  std::string copied;
-  ASSERT_TRUE(EditorCopies(window, kFileText, copied)) << "clipboard: " << copied;
   PressKeysIn(window, "ctrl+Home shift+Down shift+Down Tab F3");
   const std::string indented = "\tint main() { /* \xC4\xE3\xBA\xC3 */ }\r\n\treturn;\r\n";
   EXPECT_TRUE(WaitFor([&] { return FileBytes() == indented; }, 20s)) << FileBytes();
